@@ -1,0 +1,28 @@
+#include "game/shell/SettingsKeys.h"
+
+#include <string>
+
+namespace {
+
+std::vector<SeedKey> buildFirstRunKeys() {
+    using T = SeedKey::Type;
+    std::vector<SeedKey> keys = {
+        {"WebPoster_No", T::Int, 0}, {"CoinCount", T::Int, 0},          {"Shose_Count", T::Int, 0},
+        {"Bag_Count", T::Int, 0},    {"getPosterTurnIndex", T::Int, 1}, {"isSound", T::Bool, 1},
+        {"isFirstTime", T::Bool, 1}, {"WhichLevel", T::Int, 1},         {"TotalGameCoin", T::Int, 0},
+    };
+    for (int i = 1; i <= 200; ++i)
+        keys.push_back({"isLevel_Next" + std::to_string(i), T::Bool, 0});
+    keys.push_back({"V4VC_VideoAdd", T::Bool, 0});
+    keys.push_back({"FirstHint", T::Bool, 0});
+    for (const char* view : {"FistView", "SecondView", "ThirdView", "FourView", "FiveView"})
+        keys.push_back({view, T::Int, 0});
+    return keys;
+}
+
+} // namespace
+
+const std::vector<SeedKey>& firstRunKeys() {
+    static const std::vector<SeedKey> keys = buildFirstRunKeys();
+    return keys;
+}
