@@ -1,0 +1,57 @@
+#include "engine/render/ImageCodecs.h"
+
+#include <png.h>
+
+namespace eng::codec {
+
+bool decodePNG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        error = std::string("corrupt PNG: ") + image.message;
+        png_image_free(&image);
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
+        image.height > static_cast<png_uint_32>(maxSide)) {
+        error = "PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                " is larger than " + std::to_string(maxSide) + " on a side";
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        error = std::string("corrupt or truncated PNG: ") + image.message;
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba = std::move(pixels);
+    return true;
+}
+
+bool encodePNG(int width, int height, const std::uint8_t* rgba, std::vector<std::uint8_t>& out,
+               std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t bytes = 0;
+    if (!png_image_write_get_memory_size(image, bytes, 0, rgba, 0, nullptr)) {
+        error = std::string("PNG encode failed: ") + image.message;
+        return false;
+    }
+    out.resize(bytes);
+    if (!png_image_write_to_memory(&image, out.data(), &bytes, 0, rgba, 0, nullptr)) {
+        error = std::string("PNG encode failed: ") + image.message;
+        out.clear();
+        return false;
+    }
+    out.resize(bytes);
+    return true;
+}
+
+} // namespace eng::codec
