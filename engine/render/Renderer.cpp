@@ -1,0 +1,249 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace eng {
+
+namespace {
+
+Renderer* currentRenderer = nullptr;
+
+// 16-bit indices reach 65536 vertices: 16384 quads per draw call at most.
+constexpr std::size_t kMaxQuadsPerDraw = 16384;
+
+template <typename Command>
+bool sameBatch(const Command& c, GLuint texture, const GLProgram* program, BlendFunc blend) {
+    return c.texture == texture && c.program == program && c.blend == blend;
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    std::vector<GLushort> indices(kMaxQuadsPerDraw * 6);
+    for (std::size_t i = 0; i < kMaxQuadsPerDraw; ++i) {
+        const auto base = static_cast<GLushort>(i * 4);
+        // bl, br, tl, tr -> two triangles sharing the br-tl diagonal
+        const GLushort quad[6] = {base,
+                                  static_cast<GLushort>(base + 1),
+                                  static_cast<GLushort>(base + 2),
+                                  static_cast<GLushort>(base + 2),
+                                  static_cast<GLushort>(base + 1),
+                                  static_cast<GLushort>(base + 3)};
+        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(i * 6));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+    clips_.emplace_back();
+    currentRenderer = this;
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &white_);
+    if (currentRenderer == this) currentRenderer = nullptr;
+}
+
+Renderer* Renderer::current() {
+    return currentRenderer;
+}
+
+void Renderer::addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
+                       const std::string& program) {
+    addQuads(&quad, 1, texture, blend, globalZ, program);
+}
+
+void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, BlendFunc blend, float globalZ,
+                        const std::string& program) {
+    if (count == 0) return;
+    if (texture == 0) texture = white_;
+    GLProgram* glProgram = programs_.get(program);
+    if (!glProgram) return;
+    const std::size_t first = quads_.size();
+    quads_.insert(quads_.end(), quads, quads + count);
+    if (!commands_.empty()) {
+        Command& last = commands_.back();
+        if (last.globalZ == globalZ && last.firstQuad + last.quadCount == first &&
+            sameBatch(last, texture, glProgram, blend)) {
+            last.quadCount += count;
+            return;
+        }
+    }
+    commands_.push_back(Command{globalZ, texture, glProgram, blend, first, count});
+}
+
+void Renderer::render() {
+    if (commands_.empty()) return;
+    // Global z first; the stable sort keeps the visiting order among equal global z.
+    const bool layered = std::any_of(commands_.begin(), commands_.end(), [&](const Command& c) {
+        return c.globalZ != commands_.front().globalZ;
+    });
+    if (layered)
+        std::stable_sort(commands_.begin(), commands_.end(),
+                         [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+
+    // Lay the quads out in drawing order so each batch is one contiguous range.
+    sorted_.clear();
+    sorted_.reserve(quads_.size());
+    std::vector<Command> batches;
+    for (const Command& c : commands_) {
+        const std::size_t at = sorted_.size();
+        sorted_.insert(sorted_.end(), quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad),
+                       quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad + c.quadCount));
+        if (!batches.empty() && sameBatch(batches.back(), c.texture, c.program, c.blend)) {
+            batches.back().quadCount += c.quadCount;
+        } else {
+            batches.push_back(Command{c.globalZ, c.texture, c.program, c.blend, at, c.quadCount});
+        }
+    }
+    quads_.clear();
+    commands_.clear();
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Quad)), sorted_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(GLProgram::kPosition);
+    glEnableVertexAttribArray(GLProgram::kColor);
+    glEnableVertexAttribArray(GLProgram::kTexCoord);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Command& batch : batches) {
+        for (std::size_t done = 0; done < batch.quadCount; done += kMaxQuadsPerDraw)
+            drawBatch(batch, batch.firstQuad + done, std::min(kMaxQuadsPerDraw, batch.quadCount - done));
+    }
+}
+
+void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_t quadCount) {
+    const RenderTarget& target = currentTarget();
+    batch.program->use(target.width, target.height);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glBlendFunc(batch.blend.src, batch.blend.dst);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const std::size_t base = firstQuad * sizeof(Quad);
+    auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, r)));
+    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    frame_.drawCalls += 1;
+    frame_.quads += static_cast<unsigned>(quadCount);
+}
+
+void Renderer::clear(float r, float g, float b, float a) {
+    render();
+    glDisable(GL_SCISSOR_TEST);
+    // Stored premultiplied, like everything drawn.
+    glClearColor(r * a, g * a, b * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    applyClip();
+}
+
+void Renderer::beginFrame(const RenderTarget& screen) {
+    render();
+    frame_ = {};
+    screen_ = screen;
+    targets_.clear();
+    clips_.assign(1, {});
+    bindTarget(screen_);
+}
+
+void Renderer::endFrame() {
+    render();
+    lastFrame_ = frame_;
+}
+
+const RenderTarget& Renderer::currentTarget() const {
+    return targets_.empty() ? screen_ : targets_.back();
+}
+
+void Renderer::pushTarget(const RenderTarget& target) {
+    render();
+    if (targets_.empty() && screen_.viewportWidth == 0) {
+        // No frame has begun (a render texture drawn while a level is being built): come back to whatever
+        // framebuffer and viewport were bound.
+        GLint binding = 0;
+        GLint viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        screen_ = RenderTarget{static_cast<GLuint>(binding),
+                               viewport[0],
+                               viewport[1],
+                               viewport[2],
+                               viewport[3],
+                               static_cast<float>(viewport[2]),
+                               static_cast<float>(viewport[3])};
+    }
+    targets_.push_back(target);
+    clips_.emplace_back();
+    bindTarget(target);
+}
+
+void Renderer::popTarget() {
+    if (targets_.empty()) return;
+    render();
+    targets_.pop_back();
+    clips_.pop_back();
+    bindTarget(currentTarget());
+}
+
+void Renderer::bindTarget(const RenderTarget& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight);
+    applyClip();
+}
+
+void Renderer::pushClip(float x, float y, float width, float height) {
+    render();
+    Clip clip{x, y, x + width, y + height};
+    auto& stack = clips_.back();
+    if (!stack.empty()) {
+        const Clip& outer = stack.back();
+        clip = Clip{std::max(clip.x0, outer.x0), std::max(clip.y0, outer.y0), std::min(clip.x1, outer.x1),
+                    std::min(clip.y1, outer.y1)};
+    }
+    stack.push_back(clip);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    auto& stack = clips_.back();
+    if (stack.empty()) return;
+    render();
+    stack.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    const auto& stack = clips_.back();
+    if (stack.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const RenderTarget& target = currentTarget();
+    const Clip& clip = stack.back();
+    const float sx = target.width > 0 ? target.viewportWidth / target.width : 1.0f;
+    const float sy = target.height > 0 ? target.viewportHeight / target.height : 1.0f;
+    const int x0 = target.viewportX + static_cast<int>(clip.x0 * sx + 0.5f);
+    const int y0 = target.viewportY + static_cast<int>(clip.y0 * sy + 0.5f);
+    const int x1 = target.viewportX + static_cast<int>(clip.x1 * sx + 0.5f);
+    const int y1 = target.viewportY + static_cast<int>(clip.y1 * sy + 0.5f);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+} // namespace eng

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/render/BlendFunc.h"
+#include "engine/render/GL.h"
+#include "engine/render/ProgramCache.h"
+#include "engine/render/Quad.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Where a pass draws: a framebuffer, the pixel viewport in it, and the size in points that fills it.
+struct RenderTarget {
+    GLuint framebuffer = 0;
+    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
+    float width = 0, height = 0; // points
+};
+
+struct FrameStats {
+    unsigned drawCalls = 0;
+    unsigned quads = 0;
+};
+
+// The one renderer of a GL context. Nodes queue quads while the scene is visited (in draw order); render()
+// draws the queue sorted by global z (stable, so draw order breaks ties) and batches consecutive quads
+// that share texture, program and blend function into one draw call.
+class Renderer {
+public:
+    // Needs a current GL context; becomes the current renderer.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer of the current GL context, or null when nothing can be drawn (no context yet).
+    static Renderer* current();
+
+    // Queues quads already transformed to the target's space. Texture 0 draws the vertex colour alone.
+    void addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
+                 const std::string& program = ProgramCache::kTextured);
+    void addQuads(const Quad* quads, std::size_t count, GLuint texture, BlendFunc blend, float globalZ,
+                  const std::string& program = ProgramCache::kTextured);
+
+    // Draws everything queued into the current target at once.
+    void render();
+    // Renders what is queued, then clears the current target (colour with straight alpha, 0..1).
+    void clear(float r, float g, float b, float a);
+
+    // A frame on the screen: beginFrame resets the counts and makes the screen the current target,
+    // endFrame renders what is left and keeps the counts as the last frame's.
+    void beginFrame(const RenderTarget& screen);
+    void endFrame();
+    const RenderTarget& screen() const { return screen_; }
+    FrameStats lastFrameStats() const { return lastFrame_; }
+    FrameStats currentFrameStats() const { return frame_; }
+
+    // Offscreen passes (render textures) nest; each push and pop renders what is queued first.
+    void pushTarget(const RenderTarget& target);
+    void popTarget();
+    const RenderTarget& currentTarget() const;
+
+    // Draws only inside a rectangle of the current target, in its points (clipping nodes); nests by
+    // intersection.
+    void pushClip(float x, float y, float width, float height);
+    void popClip();
+
+    ProgramCache& programs() { return programs_; }
+    // A 1x1 opaque white texture, for quads of plain colour.
+    GLuint whiteTexture() const { return white_; }
+
+private:
+    struct Command {
+        float globalZ;
+        GLuint texture;
+        GLProgram* program;
+        BlendFunc blend;
+        std::size_t firstQuad;
+        std::size_t quadCount;
+    };
+    void bindTarget(const RenderTarget& target);
+    void applyClip();
+    void drawBatch(const Command& first, std::size_t firstQuad, std::size_t quadCount);
+
+    ProgramCache programs_;
+    std::vector<Quad> quads_;
+    std::vector<Quad> sorted_;
+    std::vector<Command> commands_;
+    std::vector<RenderTarget> targets_;
+    struct Clip {
+        float x0, y0, x1, y1;
+    };
+    std::vector<std::vector<Clip>> clips_; // one stack per target
+    RenderTarget screen_;
+    FrameStats frame_;
+    FrameStats lastFrame_;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint white_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,55 @@
+// A headless screen, a renderer on it, and pixel reads in scene coordinates (origin lower left).
+#pragma once
+
+#include "engine/host/HeadlessGL.h"
+#include "engine/render/Renderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+namespace test {
+
+using Pixel = std::array<int, 4>;
+
+// Pixel (x, y) of a picture stored top row first, with y counted up from the bottom.
+inline Pixel pixelAt(const std::vector<std::uint8_t>& rgba, int width, int height, int x, int y) {
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+MATCHER_P2(NearPixel, expected, tolerance, "") {
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(arg[i] - expected[i]) > tolerance) return false;
+    return true;
+}
+
+class PixelTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 64;
+    static constexpr int kHeight = 64;
+
+    void SetUp() override {
+        std::string error;
+        gl = eng::HeadlessGL::create(kWidth, kHeight, &error);
+        ASSERT_TRUE(gl) << error;
+        renderer = std::make_unique<eng::Renderer>();
+        screen = eng::RenderTarget{gl->screen().name(), 0, 0, kWidth, kHeight, kWidth, kHeight};
+        renderer->beginFrame(screen);
+        renderer->clear(0, 0, 0, 1);
+    }
+    void TearDown() override {
+        renderer.reset();
+        gl.reset();
+    }
+    Pixel at(int x, int y) { return pixelAt(gl->readPixels(), kWidth, kHeight, x, y); }
+
+    std::unique_ptr<eng::HeadlessGL> gl;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::RenderTarget screen;
+};
+
+} // namespace test

@@ -1,0 +1,130 @@
+// The renderer alone, on raw GL textures: batching, global z, blend functions, clipping.
+#include "engine/render/PixelTest.h"
+
+namespace {
+
+using test::NearPixel;
+using test::Pixel;
+
+eng::Quad rectQuad(float x, float y, float w, float h, Pixel premultiplied = {255, 255, 255, 255}) {
+    eng::Quad q;
+    auto set = [&](eng::Vertex& v, float vx, float vy, float u, float tv) {
+        v.x = vx;
+        v.y = vy;
+        v.u = u;
+        v.v = tv;
+        v.r = static_cast<std::uint8_t>(premultiplied[0]);
+        v.g = static_cast<std::uint8_t>(premultiplied[1]);
+        v.b = static_cast<std::uint8_t>(premultiplied[2]);
+        v.a = static_cast<std::uint8_t>(premultiplied[3]);
+    };
+    set(q.bl, x, y, 0, 1);
+    set(q.br, x + w, y, 1, 1);
+    set(q.tl, x, y + h, 0, 0);
+    set(q.tr, x + w, y + h, 1, 0);
+    return q;
+}
+
+GLuint solidTexture(Pixel premultiplied) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const std::uint8_t texel[4] = {
+        static_cast<std::uint8_t>(premultiplied[0]), static_cast<std::uint8_t>(premultiplied[1]),
+        static_cast<std::uint8_t>(premultiplied[2]), static_cast<std::uint8_t>(premultiplied[3])};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    return name;
+}
+
+class RendererTest : public test::PixelTest {};
+
+} // namespace
+
+TEST_F(RendererTest, BatchesConsecutiveQuadsThatShareState) {
+    GLuint a = solidTexture({255, 0, 0, 255});
+    GLuint b = solidTexture({0, 255, 0, 255});
+    const auto normal = eng::BlendFunc::premultiplied();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<GLuint, eng::BlendFunc>> quads;
+        unsigned drawCalls;
+    } cases[] = {
+        {"one texture", {{a, normal}, {a, normal}, {a, normal}}, 1},
+        {"alternating textures", {{a, normal}, {b, normal}, {a, normal}}, 3},
+        {"runs of textures", {{a, normal}, {a, normal}, {b, normal}, {b, normal}}, 2},
+        {"blend change splits", {{a, normal}, {a, eng::BlendFunc::additive()}, {a, normal}}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(screen);
+        for (auto [texture, blend] : c.quads)
+            renderer->addQuad(rectQuad(0, 0, 4, 4), texture, blend, 0);
+        renderer->endFrame();
+        EXPECT_EQ(renderer->lastFrameStats().drawCalls, c.drawCalls);
+        EXPECT_EQ(renderer->lastFrameStats().quads, c.quads.size());
+    }
+    glDeleteTextures(1, &a);
+    glDeleteTextures(1, &b);
+}
+
+TEST_F(RendererTest, GlobalZDrawsAboveTheVisitingOrder) {
+    GLuint red = solidTexture({255, 0, 0, 255});
+    GLuint blue = solidTexture({0, 0, 255, 255});
+    renderer->addQuad(rectQuad(0, 0, 8, 8), red, eng::BlendFunc::premultiplied(),
+                      1); // visited first, global z 1
+    renderer->addQuad(rectQuad(0, 0, 8, 8), blue, eng::BlendFunc::premultiplied(), 0); // visited later
+    renderer->addQuad(rectQuad(8, 0, 8, 8), blue, eng::BlendFunc::premultiplied(), 0);
+    renderer->addQuad(rectQuad(8, 0, 8, 8), red, eng::BlendFunc::premultiplied(), 0); // same z: later wins
+    renderer->endFrame();
+    EXPECT_THAT(at(2, 2), NearPixel(Pixel{255, 0, 0, 255}, 0));
+    EXPECT_THAT(at(10, 2), NearPixel(Pixel{255, 0, 0, 255}, 0));
+    // After the sort: blue, blue, red (z 0), red (z 1): two runs, two calls.
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2u);
+    glDeleteTextures(1, &red);
+    glDeleteTextures(1, &blue);
+}
+
+TEST_F(RendererTest, BlendFunctionsOnPremultipliedColour) {
+    struct Case {
+        const char* name;
+        Pixel under; // straight colour cleared first (opaque)
+        Pixel texel; // premultiplied
+        eng::BlendFunc blend;
+        Pixel expected;
+    } cases[] = {
+        {"normal opaque",
+         {0, 0, 255, 255},
+         {255, 0, 0, 255},
+         eng::BlendFunc::premultiplied(),
+         {255, 0, 0, 255}},
+        {"normal half",
+         {0, 0, 255, 255},
+         {128, 0, 0, 128},
+         eng::BlendFunc::premultiplied(),
+         {128, 0, 127, 255}},
+        {"additive", {0, 0, 128, 255}, {255, 0, 0, 255}, eng::BlendFunc::additive(), {255, 0, 128, 255}},
+        {"opaque copy", {0, 0, 255, 255}, {0, 128, 0, 128}, eng::BlendFunc::disabled(), {0, 128, 0, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(screen);
+        renderer->clear(c.under[0] / 255.f, c.under[1] / 255.f, c.under[2] / 255.f, 1);
+        GLuint texture = solidTexture(c.texel);
+        renderer->addQuad(rectQuad(0, 0, 64, 64), texture, c.blend, 0);
+        renderer->endFrame();
+        EXPECT_THAT(at(5, 5), NearPixel(c.expected, 1));
+        glDeleteTextures(1, &texture);
+    }
+}
+
+TEST_F(RendererTest, ClipKeepsDrawingInsideItsRectangle) {
+    renderer->pushClip(4, 4, 4, 4);
+    renderer->addQuad(rectQuad(0, 0, 64, 64), 0, eng::BlendFunc::premultiplied(), 0);
+    renderer->popClip();
+    renderer->endFrame();
+    EXPECT_THAT(at(5, 5), NearPixel(Pixel{255, 255, 255, 255}, 0));
+    EXPECT_THAT(at(2, 2), NearPixel(Pixel{0, 0, 0, 255}, 0));
+    EXPECT_THAT(at(9, 9), NearPixel(Pixel{0, 0, 0, 255}, 0));
+}
