@@ -1,20 +1,17 @@
 #include "engine/scene/particle/ParticleConfigReader.h"
 #include "engine/scene/particle/ParticleSimulation.h"
 
+#include "support/FixtureFile.h"
 #include <cmath>
-#include <fstream>
+
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace eng::particle;
 
 namespace {
 
 std::string readFixture(const char* name) {
-    std::ifstream in(std::string(VEIL_SOURCE_DIR) + "/tests/fixtures/particle/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::readFixture(std::string("particle/") + name);
 }
 
 ParticleConfig burst() {
