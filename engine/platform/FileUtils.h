@@ -1,0 +1,63 @@
+#pragma once
+// Files the game reads and writes: resources found through search paths, and the writable folder.
+// A missing file reads as empty. Whole-file writes are atomic: the old file stays until the new one is
+// complete. A name that would climb out of its folder ("..") is refused everywhere.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    FileUtils();
+
+    // Resource folders, searched in order (the assets folder first). With none set, relative names
+    // are taken from the working folder.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    std::vector<std::string> getSearchPaths() const;
+
+    // The first existing file of that name in the search paths; an absolute path is returned as it is
+    // if the file exists. Empty when not found or when the name is refused.
+    std::string fullPathForFilename(const std::string& filename) const;
+
+    // The writable folder, ending in '/'. It is created when missing.
+    void setWritablePath(const std::string& path);
+    std::string getWritablePath() const;
+
+    // Whole-file reads. A relative name is resolved through the search paths; missing reads as empty.
+    std::vector<std::uint8_t> getDataFromFile(const std::string& path) const;
+    std::string getStringFromFile(const std::string& path) const;
+    bool isFileExist(const std::string& path) const;
+    // Size in bytes, -1 when the file does not exist.
+    long getFileSize(const std::string& path) const;
+
+    // Atomic whole-file writes: temporary file, flushed to disk, renamed over the target. A relative
+    // name lands in the writable folder. False (and a log line) on any failure.
+    bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+    bool writeStringToFile(const std::string& text, const std::string& path) const;
+
+    // The atomic write itself, to a full path (no name resolution). Safe from any thread.
+    static bool writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size);
+
+    // folder + "/" + name, or empty when the name is absolute, empty, contains a NUL or a ".." part.
+    static std::string joinInside(const std::string& folder, const std::string& name);
+    // True when no part of the path is "..", and it holds no NUL.
+    static bool isPathAcceptable(const std::string& path);
+
+private:
+    std::string resolveForRead(const std::string& path) const;
+    std::string resolveForWrite(const std::string& path) const;
+    bool writeBytes(const void* data, std::size_t size, const std::string& path) const;
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace eng

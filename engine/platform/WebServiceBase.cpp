@@ -1,0 +1,40 @@
+#include "engine/platform/WebServiceBase.h"
+
+#include "engine/platform/HttpUrl.h"
+#include "engine/platform/PlatformLog.h"
+
+#include <mutex>
+
+namespace eng {
+
+namespace {
+std::mutex mutex;
+std::string& current() {
+    static std::string value = WebServiceBase::kDefault;
+    return value;
+}
+} // namespace
+
+std::string WebServiceBase::get() {
+    std::lock_guard lock(mutex);
+    return current();
+}
+
+bool WebServiceBase::set(const std::string& url) {
+    HttpUrlParts parts;
+    if (!parseHttpUrl(url, 2048, &parts) || !(parts.rest.empty() || parts.rest == "/") ||
+        parts.authority.find('@') != std::string::npos) {
+        platformLog("web service: refused base \"" + url + "\" (expected http(s)://host[:port])");
+        return false;
+    }
+    std::lock_guard lock(mutex);
+    current() = parts.scheme + "://" + parts.authority;
+    return true;
+}
+
+void WebServiceBase::reset() {
+    std::lock_guard lock(mutex);
+    current() = kDefault;
+}
+
+} // namespace eng

@@ -1,0 +1,112 @@
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using eng::FileUtils;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+void put(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+} // namespace
+
+TEST(FileUtils, SearchPathsAreTriedInOrderAndNamesStayInside) {
+    TempFolder tmp;
+    put(tmp / "assets/button.png", "assets");
+    put(tmp / "extra/button.png", "extra");
+    put(tmp / "extra/only_extra.png", "only");
+    put(tmp / "secret.txt", "outside");
+    FileUtils files;
+    files.setSearchPaths({tmp / "assets", tmp / "extra"});
+
+    EXPECT_EQ(files.fullPathForFilename("button.png"), tmp / "assets/button.png");
+    EXPECT_EQ(files.fullPathForFilename("only_extra.png"), tmp / "extra/only_extra.png");
+    EXPECT_EQ(files.fullPathForFilename("nowhere.png"), "");
+    EXPECT_EQ(files.getStringFromFile("button.png"), "assets");
+    EXPECT_EQ(files.getFileSize("only_extra.png"), 4);
+    files.addSearchPath(tmp / "extra", true);
+    EXPECT_EQ(files.getStringFromFile("button.png"), "extra");
+
+    // Nothing climbs out of the resource folders.
+    for (const char* name : {"../secret.txt", "sub/../../secret.txt", "..", "a/..", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files.fullPathForFilename(name), "");
+        EXPECT_FALSE(files.isFileExist(name));
+        EXPECT_TRUE(files.getDataFromFile(name).empty());
+        EXPECT_EQ(files.getFileSize(name), -1);
+    }
+    // A dotted name that is not ".." is an ordinary name.
+    put(tmp / "assets/..hidden", "dots");
+    EXPECT_EQ(files.getStringFromFile("..hidden"), "dots");
+
+    EXPECT_EQ(FileUtils::joinInside(tmp.path(), "webPoster1.png"), tmp / "webPoster1.png");
+    for (const char* name : {"../x", "/etc/passwd", "a/../../x", ""})
+        EXPECT_EQ(FileUtils::joinInside(tmp.path(), name), "");
+}
+
+TEST(FileUtils, MissingFilesReadAsEmpty) {
+    TempFolder tmp;
+    FileUtils files;
+    files.setSearchPaths({tmp.path()});
+    EXPECT_TRUE(files.getDataFromFile("moregame.json").empty());
+    EXPECT_EQ(files.getStringFromFile(tmp / "moregame.json"), "");
+    EXPECT_FALSE(files.isFileExist("moregame.json"));
+    EXPECT_EQ(files.getFileSize("moregame.json"), -1);
+    fs::create_directories(tmp / "folder.json");
+    EXPECT_FALSE(files.isFileExist("folder.json")); // a folder is not a file
+}
+
+TEST(FileUtils, WritableFolderIsCreatedAndWritesAreWholeAndAtomic) {
+    TempFolder tmp;
+    FileUtils files;
+    files.setWritablePath(tmp / "deep/writable");
+    std::string folder = files.getWritablePath();
+    EXPECT_EQ(folder, tmp / "deep/writable/");
+    EXPECT_TRUE(fs::is_directory(folder));
+
+    std::vector<std::uint8_t> bytes{0, 1, 2, 255, 0, 'x'};
+    ASSERT_TRUE(files.writeDataToFile(bytes, "bannerFile.json")); // relative: into the writable folder
+    EXPECT_EQ(files.getDataFromFile(folder + "bannerFile.json"), bytes);
+    EXPECT_EQ(files.getFileSize(folder + "bannerFile.json"), 6);
+
+    // Rewriting replaces the whole file, shorter or longer, and leaves no temporary behind.
+    ASSERT_TRUE(files.writeStringToFile("{}", folder + "bannerFile.json"));
+    EXPECT_EQ(files.getStringFromFile(folder + "bannerFile.json"), "{}");
+    ASSERT_TRUE(files.writeStringToFile("", folder + "bannerFile.json"));
+    EXPECT_EQ(files.getFileSize(folder + "bannerFile.json"), 0);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileUtils, FailedWritesAreReportedAndKeepTheOldFile) {
+    TempFolder tmp;
+    FileUtils files;
+    files.setWritablePath(tmp.path());
+    std::vector<std::string> log;
+    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    ASSERT_TRUE(files.writeStringToFile("old", "keep.txt"));
+    put(tmp / "plainfile", "x");
+
+    EXPECT_FALSE(files.writeStringToFile("new", tmp / "plainfile/inside.txt")); // parent is a file
+    EXPECT_FALSE(files.writeStringToFile("new", tmp / "no/such/folder/file.txt"));
+    EXPECT_FALSE(files.writeStringToFile("new", "../escape.txt"));
+    EXPECT_FALSE(files.writeStringToFile("new", ""));
+    fs::create_directories(tmp / "adir");
+    EXPECT_FALSE(files.writeStringToFile("new", tmp / "adir")); // cannot replace a folder
+    EXPECT_TRUE(fs::is_directory(tmp / "adir"));
+    EXPECT_FALSE(fs::exists(fs::path(tmp.path()).parent_path() / "escape.txt"));
+    EXPECT_EQ(files.getStringFromFile(tmp / "keep.txt"), "old");
+    eng::setPlatformLogSink(nullptr);
+    EXPECT_EQ(log.size(), 5u);
+    for (const auto& line : log)
+        EXPECT_EQ(line.rfind("files: ", 0), 0u) << line;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A tiny HTTP/1.1 server on 127.0.0.1 with a port chosen by the system, for the HTTP client tests.
+// Each path answers with a scripted reply; a connection serves one request and closes.
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+class TestHttpServer {
+public:
+    enum class Kind {
+        Normal,  // status, headers and body, with Content-Length
+        Chunked, // body sent with chunked encoding (no length announced up front)
+        Reset,   // read the request, then reset the connection without answering
+        Hang,    // read the request, then never answer
+    };
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers;
+        int delayMs = 0; // before the answer starts
+        Kind kind = Kind::Normal;
+    };
+
+    TestHttpServer();
+    ~TestHttpServer();
+
+    void route(const std::string& path, Reply reply);
+    int port() const { return port_; }
+    std::string url(const std::string& path) const;
+    int hits(const std::string& path) const;
+
+private:
+    void acceptLoop();
+    void serve(int fd);
+
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable stopped_;
+    std::map<std::string, Reply> routes_;
+    std::map<std::string, int> hits_;
+    std::vector<std::thread> connections_;
+    std::thread acceptor_;
+};
+
+} // namespace testing_support
