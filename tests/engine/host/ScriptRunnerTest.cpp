@@ -1,0 +1,196 @@
+// The script runner against a recording stand-in for the host, at fixed 1/60 s frames.
+#include "engine/host/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using eng::ScriptRunner;
+using State = ScriptRunner::State;
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+struct Recorder : eng::ScriptActions {
+    int frame = 0;
+    std::vector<std::string> log;
+    std::string failWrites; // when set, every file write fails with this
+
+    void note(const std::string& what) { log.push_back("f" + std::to_string(frame) + " " + what); }
+    static std::string point(float x, float y) {
+        std::ostringstream s;
+        s << x << " " << y;
+        return s.str();
+    }
+    void touchDown(float x, float y) override { note("down " + point(x, y)); }
+    void touchMove(float x, float y) override { note("move " + point(x, y)); }
+    void touchUp(float x, float y) override { note("up " + point(x, y)); }
+    void keyBack() override { note("back"); }
+    void enterBackground() override { note("background"); }
+    void enterForeground() override { note("foreground"); }
+    std::string saveShot(const std::string& path) override { return write("shot", path); }
+    std::string writeTree(const std::string& path) override { return write("tree", path); }
+    std::string writeDump(const std::string& path) override { return write("dump", path); }
+    std::string write(const std::string& what, const std::string& path) {
+        note(what + " " + path);
+        return failWrites;
+    }
+};
+
+// Runs a script given as text, as standard input would deliver it, frame by frame like a host.
+struct ScriptRun {
+    Recorder actions;
+    std::istringstream in;
+    std::unique_ptr<eng::ScriptSource> source;
+    std::unique_ptr<ScriptRunner> runner;
+
+    explicit ScriptRun(const std::string& script, std::string shotsDir = {}) : in(script) {
+        source = eng::openScriptStream(in, "stdin", false);
+        runner = std::make_unique<ScriptRunner>(*source, actions, shotsDir);
+    }
+    State go(int maxFrames = 1000) {
+        State s = State::Running;
+        for (; actions.frame < maxFrames; ++actions.frame) {
+            s = runner->afterFrame(kStep, true);
+            if (s != State::Running) break;
+        }
+        return s;
+    }
+};
+
+} // namespace
+
+TEST(ScriptRunner, CommandsHappenOnTheFrameClock) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"tap 10 20\n", {"f0 down 10 20", "f1 up 10 20"}},
+        {"frames 3\nkey back\n", {"f3 back"}},
+        {"frames 0\nkey back\n", {"f0 back"}},
+        {"wait 0.5\nkey back\n", {"f30 back"}},
+        {"wait 0\nkey back\n", {"f0 back"}},
+        {"wait 0.01\nkey back\n", {"f1 back"}},
+        {"down 1 2\nmove 3 4\nframes 1\nup 5 6\n", {"f0 down 1 2", "f0 move 3 4", "f1 up 5 6"}},
+        {"drag 0 0 60 30 0.05\n",
+         {"f0 down 0 0", "f1 move 20 10", "f2 move 40 20", "f3 move 60 30", "f3 up 60 30"}},
+        {"drag 5 5 9 9 0\n", {"f0 down 5 5", "f1 move 9 9", "f1 up 9 9"}},
+        {"background\nwait 1\nforeground\n", {"f0 background", "f60 foreground"}},
+        {"# only comments\n\n   \ntap 1 1 # inline\n", {"f0 down 1 1", "f1 up 1 1"}},
+        {"tap 1 1\nquit\nkey back\n", {"f0 down 1 1", "f1 up 1 1"}},
+        {"tree t.json\nshot s.png\ndump d.json\n", {"f0 tree t.json", "f0 shot s.png", "f0 dump d.json"}},
+    };
+    for (const Case& c : cases) {
+        ScriptRun run(c.script);
+        EXPECT_EQ(run.go(), State::Finished) << c.script << run.runner->message();
+        EXPECT_EQ(run.runner->exitCode(), 0) << c.script;
+        EXPECT_EQ(run.actions.log, c.log) << c.script;
+    }
+}
+
+TEST(ScriptRunner, ALongDragMovesEveryFrameAndEndsOnItsEndPoint) {
+    ScriptRun run("drag 100 200 400 800 0.5\n");
+    ASSERT_EQ(run.go(), State::Finished);
+    const auto& log = run.actions.log;
+    ASSERT_EQ(log.size(), 32u); // down, 30 moves, up
+    EXPECT_EQ(log.front(), "f0 down 100 200");
+    EXPECT_EQ(log[15], "f15 move 250 500");
+    EXPECT_EQ(log[30], "f30 move 400 800");
+    EXPECT_EQ(log.back(), "f30 up 400 800");
+}
+
+TEST(ScriptRunner, ImpossibleOrMalformedLinesStopTheRunWithStatusTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+        std::size_t actionsBefore;
+    };
+    const Case cases[] = {
+        {"tap 1 1\nfly 2 2\n", "stdin:2: unknown command 'fly'", 2},
+        {"\n# c\nwait x\n", "stdin:3: expected 'wait SECONDS' with SECONDS >= 0", 0},
+        {"down 1 1\ndown 2 2\n", "stdin:2: the finger is already down", 1},
+        {"move 1 1\n", "stdin:1: the finger is not down (use down first)", 0},
+        {"up 1 1\n", "stdin:1: the finger is not down (use down first)", 0},
+        {"down 1 1\ntap 2 2\n", "stdin:2: the finger is already down", 1},
+        {"down 1 1\ndrag 2 2 3 3 1\n", "stdin:2: the finger is already down", 1},
+    };
+    for (const Case& c : cases) {
+        ScriptRun run(c.script);
+        EXPECT_EQ(run.go(), State::Failed) << c.script;
+        EXPECT_EQ(run.runner->exitCode(), 2) << c.script;
+        EXPECT_EQ(run.runner->message(), c.message) << c.script;
+        EXPECT_EQ(run.actions.log.size(), c.actionsBefore) << c.script;
+    }
+}
+
+TEST(ScriptRunner, AFileThatCannotBeWrittenFailsTheRunWithStatusOne) {
+    ScriptRun run("shot a.png\nkey back\n");
+    run.actions.failWrites = "No such file or directory";
+    EXPECT_EQ(run.go(), State::Failed);
+    EXPECT_EQ(run.runner->exitCode(), 1);
+    EXPECT_EQ(run.runner->message(), "stdin:1: cannot write a.png: No such file or directory");
+    EXPECT_EQ(run.actions.log, std::vector<std::string>{"f0 shot a.png"});
+}
+
+TEST(ScriptRunner, RelativeShotsGoToTheShotsFolderAndAreCreatedThere) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / ("shots-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    ScriptRun run("shot a.png\nshot /abs/b.png\ntree t.json\n", (dir / "deep").string());
+    ASSERT_EQ(run.go(), State::Finished);
+    EXPECT_EQ(run.actions.log, (std::vector<std::string>{"f0 shot " + (dir / "deep" / "a.png").string(),
+                                                         "f0 shot /abs/b.png", "f0 tree t.json"}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "deep"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptRunner, WithoutWaitingAStreamThatHasNotDeliveredKeepsTheRunGoing) {
+    Recorder actions;
+    std::istringstream in("key back\n");
+    auto source = eng::openScriptStream(in, "stdin", false);
+    ScriptRunner runner(*source, actions);
+    EXPECT_EQ(runner.afterFrame(kStep, false), State::Running);
+    EXPECT_TRUE(actions.log.empty());
+    EXPECT_EQ(runner.afterFrame(kStep, true), State::Finished);
+    EXPECT_EQ(actions.log.size(), 1u);
+}
+
+TEST(ScriptRunner, AReadAheadStreamDeliversEveryLineThenEnds) {
+    Recorder actions;
+    std::istringstream in("tap 1 2\nkey back\n");
+    auto source = eng::openScriptStream(in, "stdin", true);
+    ScriptRunner runner(*source, actions);
+    State s = State::Running;
+    for (int frame = 0; frame < 1000 && s == State::Running; ++frame)
+        s = runner.afterFrame(kStep, true);
+    EXPECT_EQ(s, State::Finished);
+    EXPECT_EQ(actions.log, (std::vector<std::string>{"f0 down 1 2", "f0 up 1 2", "f0 back"}));
+}
+
+TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / ("script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto good = (dir / "good.txt").string();
+    const auto bad = (dir / "bad.txt").string();
+    std::ofstream(good) << "# demo\ntap 1 2\n\nquit\n";
+    std::ofstream(bad) << "tap 1 2\nwait 1\ntap 1\n";
+    std::string error;
+    EXPECT_EQ(eng::openScriptFile(bad, error), nullptr);
+    EXPECT_EQ(error, bad + ":3: expected 'tap X Y'");
+    error.clear();
+    EXPECT_EQ(eng::openScriptFile((dir / "missing.txt").string(), error), nullptr);
+    EXPECT_NE(error.find("cannot read the script"), std::string::npos);
+
+    error.clear();
+    auto source = eng::openScriptFile(good, error);
+    ASSERT_NE(source, nullptr) << error;
+    Recorder actions;
+    ScriptRunner runner(*source, actions);
+    EXPECT_EQ(runner.afterFrame(kStep, false), State::Running);
+    EXPECT_EQ(runner.afterFrame(kStep, false), State::Finished);
+    EXPECT_EQ(actions.log, (std::vector<std::string>{"f0 down 1 2", "f0 up 1 2"}));
+    std::filesystem::remove_all(dir);
+}
