@@ -130,7 +130,10 @@ DesktopWindow::~DesktopWindow() {
         SDL_GL_DeleteContext(context_);
     }
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (sdlStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (SDL_WasInit(0) == 0) SDL_Quit(); // also ends SDL's D-Bus connection
+    }
 }
 
 bool DesktopWindow::makeBlitProgram(std::string& error) {
