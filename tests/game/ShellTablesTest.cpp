@@ -18,7 +18,7 @@ TEST(FirstRunKeys, AreThe216KeysInTheirOrder) {
         EXPECT_EQ(keys[i].name, head[i]) << i;
     for (int i = 1; i <= 200; ++i) {
         EXPECT_EQ(keys[8 + i].name, "isLevel_Next" + std::to_string(i));
-        EXPECT_EQ(keys[8 + i].type, SeedKey::Type::Bool);
+        EXPECT_EQ(keys[8 + i].type, KeyType::Bool);
         EXPECT_EQ(keys[8 + i].value, 0);
     }
     const char* tail[] = {"V4VC_VideoAdd", "FirstHint", "FistView", "SecondView",
@@ -34,11 +34,11 @@ TEST(FirstRunKeys, AreThe216KeysInTheirOrder) {
 TEST(FirstRunKeys, NonZeroValuesAndTypes) {
     struct Case {
         const char* name;
-        SeedKey::Type type;
+        KeyType type;
         int value;
-    } cases[] = {{"getPosterTurnIndex", SeedKey::Type::Int, 1}, {"isSound", SeedKey::Type::Bool, 1},
-                 {"isFirstTime", SeedKey::Type::Bool, 1},       {"WhichLevel", SeedKey::Type::Int, 1},
-                 {"V4VC_VideoAdd", SeedKey::Type::Bool, 0},     {"FiveView", SeedKey::Type::Int, 0}};
+    } cases[] = {{"getPosterTurnIndex", KeyType::Int, 1}, {"isSound", KeyType::Bool, 1},
+                 {"isFirstTime", KeyType::Bool, 1},       {"WhichLevel", KeyType::Int, 1},
+                 {"V4VC_VideoAdd", KeyType::Bool, 0},     {"FiveView", KeyType::Int, 0}};
     for (const auto& c : cases) {
         bool found = false;
         for (const auto& k : firstRunKeys()) {
