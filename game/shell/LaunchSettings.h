@@ -1,0 +1,8 @@
+#pragma once
+namespace eng {
+class UserDefault;
+}
+
+// The settings part of every launch: "FistTiemChCome" is written false, and while "isFirstTime" reads
+// false the 216 first-run keys are written in their order.
+void applyLaunchSettings(eng::UserDefault& store);
