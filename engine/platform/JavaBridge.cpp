@@ -1,0 +1,99 @@
+#include "engine/platform/JavaBridge.h"
+
+#include "engine/platform/PlatformLog.h"
+#include "engine/platform/Utf8.h"
+
+#include <atomic>
+
+namespace eng {
+
+namespace {
+
+// The bridge of a process without a Java side: every method is missing.
+class AbsentJavaBridge : public JavaBridge {
+protected:
+    bool invoke(std::string_view, std::string_view, std::string_view, char, const std::vector<std::string>&,
+                bool&) override {
+        return false;
+    }
+};
+
+std::unique_ptr<JavaBridge>& instance() {
+    static std::unique_ptr<JavaBridge> current = std::make_unique<AbsentJavaBridge>();
+    return current;
+}
+
+std::atomic<TaskQueue*> mainQueue{nullptr};
+
+// Counts the java.lang.String parameters of "(...)R"; -1 when any other parameter appears.
+int stringParameters(std::string_view signature, char& result) {
+    constexpr std::string_view kString = "Ljava/lang/String;";
+    if (signature.size() < 3 || signature.front() != '(') return -1;
+    std::size_t close = signature.find(')');
+    if (close == std::string_view::npos || close + 2 != signature.size()) return -1;
+    result = signature.back();
+    std::string_view params = signature.substr(1, close - 1);
+    int count = 0;
+    while (!params.empty()) {
+        if (params.substr(0, kString.size()) != kString) return -1;
+        params.remove_prefix(kString.size());
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+bool JavaBridge::callStaticVoid(std::string_view classPath, std::string_view name, std::string_view signature,
+                                const std::vector<std::string>& args) {
+    bool ignored = false;
+    return isWellFormedCall(name, signature, 'V', args) &&
+           invoke(classPath, name, signature, 'V', args, ignored);
+}
+
+bool JavaBridge::callStaticBoolean(std::string_view classPath, std::string_view name,
+                                   std::string_view signature, const std::vector<std::string>& args) {
+    bool value = false;
+    return isWellFormedCall(name, signature, 'Z', args) &&
+           invoke(classPath, name, signature, 'Z', args, value) && value;
+}
+
+JavaBridge* JavaBridge::getInstance() {
+    return instance().get();
+}
+
+void JavaBridge::setInstance(std::unique_ptr<JavaBridge> bridge) {
+    instance() = bridge ? std::move(bridge) : std::make_unique<AbsentJavaBridge>();
+}
+
+void JavaBridge::setMainThreadQueue(TaskQueue* queue) {
+    mainQueue = queue;
+}
+
+void JavaBridge::postToMainThread(TaskQueue::Task task) {
+    if (TaskQueue* queue = mainQueue.load()) {
+        queue->post(std::move(task));
+        return;
+    }
+    platformLog("java bridge: a native callback came before the main thread's queue was set; dropped");
+}
+
+bool JavaBridge::isWellFormedCall(std::string_view name, std::string_view signature, char result,
+                                  const std::vector<std::string>& args) {
+    char returns = 0;
+    int params = stringParameters(signature, returns);
+    if (params < 0 || returns != result || static_cast<std::size_t>(params) != args.size()) {
+        platformLog("java bridge: " + std::string(name) + std::string(signature) + " cannot be called with " +
+                    std::to_string(args.size()) + " string argument(s) for a '" + result + "' result");
+        return false;
+    }
+    for (const auto& arg : args) {
+        if (!isValidUtf8(arg)) {
+            platformLog("java bridge: " + std::string(name) + " refused: an argument is not valid UTF-8");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,12 @@
+#pragma once
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no truncated sequences.
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+bool isValidUtf8(std::string_view text);
+// UTF-16 of valid UTF-8 (supplementary characters become surrogate pairs); false for invalid input.
+bool utf8ToUtf16(std::string_view text, std::u16string& out);
+
+} // namespace eng
