@@ -13,7 +13,16 @@ void TaskQueue::drain() {
         std::lock_guard lock(mutex_);
         batch.swap(tasks_);
     }
-    for (auto& task : batch) task();
+    for (auto& task : batch)
+        task();
+}
+
+void TaskQueue::clear() {
+    std::vector<Task> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(tasks_);
+    }
 }
 
 bool TaskQueue::empty() const {

@@ -19,6 +19,8 @@ public:
     void drain();
 
     bool empty() const;
+    // Drops every waiting task without running it.
+    void clear();
 
 private:
     mutable std::mutex mutex_;

@@ -9,13 +9,15 @@ TEST(TaskQueue, RunsTasksFromOtherThreadsInOrderOnDrain) {
     TaskQueue queue;
     std::vector<int> seen;
     std::thread worker([&] {
-        for (int i = 0; i < 100; ++i) queue.post([&seen, i] { seen.push_back(i); });
+        for (int i = 0; i < 100; ++i)
+            queue.post([&seen, i] { seen.push_back(i); });
     });
     worker.join();
     EXPECT_TRUE(seen.empty()); // nothing runs before the main thread drains
     queue.drain();
     ASSERT_EQ(seen.size(), 100u);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[i], i);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(seen[i], i);
 }
 
 TEST(TaskQueue, TaskPostedDuringDrainWaitsForTheNextOne) {

@@ -1,0 +1,53 @@
+#pragma once
+// Steps the running actions of every node once per frame. A node with actions is kept alive until its
+// last action ends. Actions added during an update wait for the next one; an action that ends is removed
+// in the step it ends, so it no longer counts as running. Stopping actions from inside a running
+// action's callback is safe.
+#include "engine/base/RefPtr.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    void update(float dt);
+
+private:
+    struct Element {
+        RefPtr<Node> target;
+        std::vector<RefPtr<Action>> actions; // empty slots are removed after the update
+        bool paused = false;
+    };
+    Element* find(Node* target) const;
+    void stopSlot(RefPtr<Action>& slot);
+    void compact();
+
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::unordered_map<Node*, Element*> index_;
+    bool updating_ = false;
+};
+
+} // namespace eng

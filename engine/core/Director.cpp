@@ -1,0 +1,143 @@
+#include "engine/core/Director.h"
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/TaskQueue.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/TransitionScene.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/InputRouter.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+namespace {
+
+constexpr Size kDefaultVisibleSize{768, 1024};
+
+} // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes still alive at exit reach it from their destructors.
+    static Director* director = new Director;
+    return director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()),
+      inputRouter_(std::make_unique<InputRouter>(*eventDispatcher_)),
+      taskQueue_(std::make_unique<TaskQueue>()) {
+    setVisibleSize(kDefaultVisibleSize);
+}
+
+void Director::reset() {
+    shutDownScenes();
+    AutoreleasePool::current().drain();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    scheduler_->setTimeScale(1.0f);
+    eventDispatcher_->removeAllEventListeners();
+    eventDispatcher_->setEnabled(true);
+    inputRouter_->reset();
+    taskQueue_->clear();
+    AutoreleasePool::current().drain();
+    setVisibleSize(kDefaultVisibleSize);
+    animationInterval_ = 1.0f / 60;
+    paused_ = false;
+    animating_ = true;
+    displayStats_ = false;
+    ending_ = false;
+    totalTime_ = 0;
+    totalFrames_ = 0;
+    drawHook_ = nullptr;
+    purgeTexturesHook_ = nullptr;
+}
+
+void Director::setVisibleSize(const Size& size) {
+    visibleSize_ = size;
+    inputRouter_->setViewHeight(size.height);
+}
+
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || ending_) return;
+    nextScene_ = scene;
+}
+
+Scene* Director::getRunningScene() const {
+    return runningScene_.get();
+}
+
+TransitionScene* Director::runningTransition() const {
+    return dynamic_cast<TransitionScene*>(runningScene_.get());
+}
+
+bool Director::isInTransition() const {
+    return runningTransition() != nullptr;
+}
+
+void Director::purgeUnusedTextures() {
+    if (purgeTexturesHook_) purgeTexturesHook_();
+}
+
+void Director::mainLoop(float dt) {
+    taskQueue_->drain();
+    if (ending_) {
+        shutDownScenes();
+    } else if (animating_) {
+        if (!paused_) {
+            scheduler_->update(dt);
+            float scaled = dt * scheduler_->getTimeScale();
+            actionManager_->update(scaled);
+            totalTime_ += scaled;
+        }
+        applySceneChanges();
+        if (drawHook_) drawHook_(runningScene_.get());
+        ++totalFrames_;
+    }
+    AutoreleasePool::current().drain();
+}
+
+void Director::applySceneChanges() {
+    // A transition ends when its time is up, or at once when a newer scene was asked for.
+    if (TransitionScene* transition = runningTransition();
+        transition && (transition->isFinished() || nextScene_)) {
+        runningScene_ = transition->finish();
+        inputRouter_->setBlocked(false);
+    }
+    if (!nextScene_) return;
+    RefPtr<Scene> next = std::move(nextScene_);
+    RefPtr<Scene> old = std::move(runningScene_);
+    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        inputRouter_->setBlocked(true);
+        runningScene_ = next;
+        transition->start(old.get());
+        return;
+    }
+    if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    runningScene_ = next;
+    next->onEnter();
+    next->onEnterTransitionDidFinish();
+}
+
+void Director::shutDownScenes() {
+    nextScene_ = nullptr;
+    if (TransitionScene* transition = runningTransition()) {
+        runningScene_ = transition->finish();
+        inputRouter_->setBlocked(false);
+    }
+    if (RefPtr<Scene> old = std::move(runningScene_)) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+}
+
+} // namespace eng

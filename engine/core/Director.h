@@ -1,0 +1,105 @@
+#pragma once
+// Runs the game: owns the running scene and the engine's services, and advances everything by one frame
+// in mainLoop(dt). A frame runs, in order: main-thread tasks, the scheduler, the actions, pending scene
+// changes, the draw hook, and the autorelease pool. Hosts pass real frame times; tests pass fixed steps.
+#include "engine/base/RefPtr.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+#include <functional>
+#include <memory>
+
+namespace eng {
+
+class ActionManager;
+class EventDispatcher;
+class InputRouter;
+class Scene;
+class Scheduler;
+class TaskQueue;
+class TransitionScene;
+
+class Director {
+public:
+    using DrawHook = std::function<void(Scene* runningScene)>;
+
+    static Director* getInstance();
+    // Back to a clean start (tests begin with it): scenes exited and released, services emptied, hooks
+    // removed, settings at their defaults.
+    void reset();
+
+    void mainLoop(float dt);
+
+    // Scenes. The first scene, and every replacement, takes over at the scene-change step of the next
+    // frame; the last request of a frame wins. A transition scene leads over from the running one.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    // Null before the first scene; the transition itself while one runs.
+    Scene* getRunningScene() const;
+    bool isInTransition() const;
+
+    // Pausing stops actions and schedules; drawing and input go on.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    // While stopped, frames do nothing but run main-thread tasks.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+    float getAnimationInterval() const { return animationInterval_; }
+    void setDisplayStats(bool display) { displayStats_ = display; }
+    bool isDisplayStats() const { return displayStats_; }
+    // Asks the host to quit: the next frame exits the scenes, and the host stops once isEnding().
+    void end() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+
+    // The visible area in points; its origin is always (0,0).
+    Size getVisibleSize() const { return visibleSize_; }
+    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+    Size getWinSize() const { return visibleSize_; }
+    void setVisibleSize(const Size& size);
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_.get(); }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+    InputRouter* getInputRouter() const { return inputRouter_.get(); }
+    TaskQueue* getTaskQueue() const { return taskQueue_.get(); }
+
+    // Game time in seconds (scaled, not counting paused frames) and frames run.
+    double getTotalTime() const { return totalTime_; }
+    unsigned long long getTotalFrames() const { return totalFrames_; }
+
+    // The render module draws the running scene through this hook.
+    void setDrawHook(DrawHook hook) { drawHook_ = std::move(hook); }
+    // The render module removes textures no node uses through this hook.
+    void setPurgeTexturesHook(std::function<void()> hook) { purgeTexturesHook_ = std::move(hook); }
+    void purgeUnusedTextures();
+
+private:
+    Director();
+    void applySceneChanges();
+    void shutDownScenes();
+    TransitionScene* runningTransition() const;
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<InputRouter> inputRouter_;
+    std::unique_ptr<TaskQueue> taskQueue_;
+
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    Size visibleSize_;
+    float animationInterval_ = 1.0f / 60;
+    bool paused_ = false;
+    bool animating_ = true;
+    bool displayStats_ = false;
+    bool ending_ = false;
+    double totalTime_ = 0;
+    unsigned long long totalFrames_ = 0;
+    DrawHook drawHook_;
+    std::function<void()> purgeTexturesHook_;
+};
+
+} // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+// Time-driven callbacks: per-frame updates and keyed timers (interval, repeat count, first delay),
+// grouped by target so a target can be paused, resumed or cleared as a whole. Callbacks added or removed
+// while the scheduler runs take effect from the next update. A target is kept alive while its callback
+// runs, so a callback may remove its own node.
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Ref;
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float dt)>;
+    static constexpr unsigned REPEAT_FOREVER = std::numeric_limits<unsigned>::max();
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // A keyed timer: fires after `delay`, then every `interval` (0 = every update), `repeat` more times
+    // (0 = once). Scheduling an existing key of the target replaces that timer.
+    void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
+    void schedule(Callback callback, Ref* target, float interval, bool paused, const std::string& key);
+    void unschedule(const std::string& key, Ref* target);
+    bool isScheduled(const std::string& key, Ref* target) const;
+
+    // A per-frame update; lower priority runs first, ties in the order of scheduling. Updates run before
+    // keyed timers.
+    void scheduleUpdate(Callback callback, Ref* target, int priority, bool paused);
+    void unscheduleUpdate(Ref* target);
+
+    void unscheduleAllForTarget(Ref* target);
+    void unscheduleAll();
+
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
+    bool isTargetPaused(Ref* target) const;
+
+    // Scales the time every callback sees (1 = real time); the director applies it to actions too.
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float getTimeScale() const { return timeScale_; }
+
+    void update(float dt);
+
+private:
+    struct Entry;
+    void add(std::shared_ptr<Entry> entry);
+    void forEachOf(Ref* target, const std::function<void(Entry&)>& fn) const;
+    void sweep();
+
+    std::vector<std::shared_ptr<Entry>> updates_;
+    std::vector<std::shared_ptr<Entry>> timers_;
+    std::vector<std::shared_ptr<Entry>> added_;
+    std::unordered_map<Ref*, std::vector<std::shared_ptr<Entry>>> byTarget_;
+    float timeScale_ = 1.0f;
+    bool updating_ = false;
+    bool dirty_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,9 @@
+#include "engine/event/KeyboardListener.h"
+
+namespace eng {
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    return autoreleased(new EventListenerKeyboard);
+}
+
+} // namespace eng
