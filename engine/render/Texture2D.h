@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+#include "engine/render/GL.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Image;
+
+// A picture on the GPU, premultiplied alpha. Textures can be made before any GL context exists: the
+// pixels wait on the CPU and go up the first time the renderer draws them.
+class Texture2D : public Ref {
+public:
+    // Autoreleased; null (with the reason in *error) for an empty image.
+    static Texture2D* createWithImage(const Image& image, std::string* error = nullptr);
+    // A texture that a framebuffer draws into (render textures): needs a current GL context. Its rows are
+    // stored bottom first, as GL draws them.
+    static Texture2D* createRenderTarget(int pixelsWide, int pixelsHigh, std::string* error = nullptr);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // One point per pixel.
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    bool hasPremultipliedAlpha() const { return true; }
+    bool isRowsBottomFirst() const { return rowsBottomFirst_; }
+
+    // The GL name, uploading the pixels first if they are still waiting. 0 while no renderer exists.
+    GLuint getName();
+    // Linear filtering (the default) or nearest, for pixel-exact drawing.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+
+    // Where the picture came from (a file name or a cache key), for tests and the scene tree dump.
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+
+private:
+    Texture2D() = default;
+    void applyFilter();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pending_; // premultiplied RGBA, top row first, until uploaded
+    GLuint name_ = 0;
+    bool linear_ = true;
+    bool rowsBottomFirst_ = false;
+    std::string path_;
+};
+
+} // namespace eng

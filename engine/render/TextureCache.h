@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Image;
+
+// Textures by key: the file name they were loaded from, or a key chosen for an in-memory image.
+// The cache holds one reference to each.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    // Loads the file once and returns the same texture afterwards; null (and a log line) when the file
+    // is missing or not a picture.
+    Texture2D* addImage(const std::string& fileName);
+    // Makes a texture of an in-memory image under a key (replacing an earlier one of that key).
+    Texture2D* addImage(const Image& image, const std::string& key);
+    Texture2D* getTextureForKey(const std::string& key) const;
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Removes every texture that only the cache holds: no node, no global, no pending save uses it.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    std::size_t getTextureCount() const { return textures_.size(); }
+    std::vector<std::string> getKeys() const;
+
+    // Turns a file name into the path to read (the resource search); the name itself by default.
+    void setPathResolver(std::function<std::string(const std::string&)> resolver);
+
+private:
+    TextureCache() = default;
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::function<std::string(const std::string&)> resolve_;
+};
+
+} // namespace eng
