@@ -4,19 +4,13 @@
 #include "engine/render/GL.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/Quad.h"
+#include "engine/render/RenderTarget.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace eng {
-
-// Where a pass draws: a framebuffer, the pixel viewport in it, and the size in points that fills it.
-struct RenderTarget {
-    GLuint framebuffer = 0;
-    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
-    float width = 0, height = 0; // points
-};
 
 struct FrameStats {
     unsigned drawCalls = 0;

@@ -1,0 +1,154 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+
+std::string& writableFolderSetting() {
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+void RenderTexture::setWritableFolder(const std::string& folder) { writableFolderSetting() = folder; }
+
+std::string RenderTexture::writableFolder() { return writableFolderSetting(); }
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* texture = new RenderTexture();
+    if (!texture->init(width, height)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool RenderTexture::init(int width, int height) {
+    if (width <= 0 || height <= 0 || !Node::init()) return false;
+    width_ = width;
+    height_ = height;
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    sprite_ = Sprite::create();
+    if (!sprite_) return false;
+    sprite_->setPosition(width / 2.0f, height / 2.0f);
+    addChild(sprite_);
+    ensureTarget();
+    return true;
+}
+
+bool RenderTexture::ensureTarget() {
+    if (frameBuffer_) return true;
+    if (!Renderer::current()) return false;
+    std::string error;
+    Texture2D* texture = Texture2D::createRenderTarget(width_, height_, &error);
+    if (texture) frameBuffer_ = FrameBuffer::attach(texture->getName(), width_, height_, &error);
+    if (!frameBuffer_) {
+        log("render texture %dx%d: %s", width_, height_, error.c_str());
+        return false;
+    }
+    texture_ = texture;
+    texture_->setPath("render texture");
+    sprite_->setTexture(texture_.get());
+    sprite_->setTextureRect(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
+    // A new texture starts transparent.
+    Renderer& renderer = *Renderer::current();
+    renderer.pushTarget(target());
+    renderer.clear(0, 0, 0, 0);
+    renderer.popTarget();
+    return true;
+}
+
+RenderTarget RenderTexture::target() const {
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+    return RenderTarget{frameBuffer_->name(), 0, 0, width_, height_, w, h};
+}
+
+void RenderTexture::begin() {
+    if (drawing_ || !ensureTarget()) return;
+    Renderer::current()->pushTarget(target());
+    drawing_ = true;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    drawing_ = false;
+    if (Renderer* renderer = Renderer::current()) renderer->popTarget();
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    if (!ensureTarget()) return;
+    Renderer& renderer = *Renderer::current();
+    if (drawing_) {
+        renderer.clear(r, g, b, a);
+        return;
+    }
+    renderer.pushTarget(target());
+    renderer.clear(r, g, b, a);
+    renderer.popTarget();
+}
+
+void RenderTexture::drawNode(Node* node) {
+    Renderer* renderer = Renderer::current();
+    if (!node || !drawing_ || !renderer) return;
+    const AffineTransform parentToWorld =
+        node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform::IDENTITY;
+    node->visit(*renderer, parentToWorld);
+}
+
+bool RenderTexture::readImage(Image& out) const {
+    Renderer* renderer = Renderer::current();
+    if (!frameBuffer_ || !renderer) {
+        out = Image();
+        return false;
+    }
+    renderer->render();
+    std::vector<std::uint8_t> pixels = frameBuffer_->readPixels();
+    // Stored premultiplied; pictures keep straight alpha.
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (std::size_t k = 0; k < 3; ++k)
+            pixels[i + k] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255 + a / 2) / a));
+    }
+    return out.initWithRGBA(width_, height_, std::move(pixels));
+}
+
+bool RenderTexture::saveToFile(const std::string& name, Image::Format format, const SaveCallback& callback) {
+    // Held for the whole save, so a caller that lets go of the texture right away cannot free it mid-way.
+    RefPtr<RenderTexture> keepAlive(this);
+    const std::string path = name.empty() || name.front() == '/' || writableFolder().empty()
+                                 ? name
+                                 : writableFolder() + (writableFolder().back() == '/' ? "" : "/") + name;
+    if (format == Image::Format::Unknown) format = Image::formatForFileName(name);
+    std::string error;
+    Image image;
+    bool ok = !path.empty() && format != Image::Format::Unknown;
+    if (!ok) error = "cannot tell PNG or JPEG from the name";
+    if (ok && !(ok = readImage(image))) error = "nothing drawn: no GL context";
+    if (ok && format == Image::Format::JPEG) {
+        // No alpha in a JPEG: keep what is drawn, over black.
+        std::vector<std::uint8_t> over = image.getData();
+        for (std::size_t i = 0; i < over.size(); i += 4) {
+            const unsigned a = over[i + 3];
+            for (std::size_t k = 0; k < 3; ++k) over[i + k] = static_cast<std::uint8_t>((over[i + k] * a + 127) / 255);
+            over[i + 3] = 255;
+        }
+        ok = image.initWithRGBA(width_, height_, std::move(over), &error);
+    }
+    if (ok) ok = image.saveToFile(path, format, &error);
+    if (!ok) log("render texture: cannot save %s: %s", name.c_str(), error.c_str());
+    if (callback) callback(this, path, ok);
+    return ok;
+}
+
+} // namespace eng

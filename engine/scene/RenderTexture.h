@@ -1,0 +1,66 @@
+#pragma once
+// A node that is also a drawing target. Between begin() and end() nodes are drawn into its texture, each
+// where it stands on the screen (its world transform, one point per pixel); end() renders at once, so a
+// read or a test right after sees the stamp. The texture is shown through a sprite child, centred on
+// the node's position. It works before its layer is in a running scene.
+#include "engine/base/RefPtr.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class RenderTexture : public Node {
+public:
+    // Autoreleased; null for an empty size. Sizes are whole pixels.
+    static RenderTexture* create(int width, int height);
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Sprite* getSprite() const { return sprite_; }
+
+    void begin();
+    // begin() and clear() in one.
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    // Straight-alpha colour, 0..1. Works inside or outside begin/end.
+    void clear(float r, float g, float b, float a);
+    // Between begin and end: draws the node and its subtree as they stand on the screen. A hidden node
+    // draws nothing.
+    void drawNode(Node* node);
+
+    // The pixels with straight alpha, the top row first. False (image empty) without a GL context.
+    bool readImage(Image& out) const;
+
+    // Saves to a file: a full path, or a name in the writable folder. PNG keeps the alpha (straight);
+    // JPEG has none (what is drawn, over black). The file is written completely under a temporary name,
+    // then renamed, before this returns; the callback (if any) is then called with the full path. False,
+    // with a log line, on any failure.
+    using SaveCallback = std::function<void(RenderTexture*, const std::string& fullPath, bool ok)>;
+    bool saveToFile(const std::string& name, Image::Format format = Image::Format::Unknown,
+                    const SaveCallback& callback = nullptr);
+
+    // Where relative names are saved, until the file utilities give the writable folder.
+    static void setWritableFolder(const std::string& folder);
+    static std::string writableFolder();
+
+private:
+    bool init(int width, int height);
+    // Makes the texture and framebuffer on first use with a GL context.
+    bool ensureTarget();
+    RenderTarget target() const;
+
+    int width_ = 0;
+    int height_ = 0;
+    Sprite* sprite_ = nullptr; // a child, owned by the tree
+    RefPtr<Texture2D> texture_;
+    std::unique_ptr<FrameBuffer> frameBuffer_;
+    bool drawing_ = false;
+};
+
+} // namespace eng
