@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodecs.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace eng {
 
@@ -25,26 +25,6 @@ std::string lowerExtension(const std::string& path) {
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
-}
-
-bool writeWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-    // The temporary sits next to the target so the rename stays within one file system.
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return fail(error, "cannot write " + temporary);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        return fail(error, "cannot write " + temporary + " completely");
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return fail(error, "cannot rename " + temporary + " to " + path);
-    }
-    return true;
 }
 
 } // namespace
@@ -149,7 +129,10 @@ bool Image::saveToFile(const std::string& path, Format format, std::string* erro
     if (format == Format::Unknown) return fail(error, "cannot tell PNG or JPEG from the name " + path);
     std::vector<std::uint8_t> bytes;
     if (!encode(format, bytes, error)) return false;
-    return writeWholeFile(path, bytes, error);
+    // Written under a temporary name and renamed: a reader never sees half a picture.
+    if (!FileUtils::writeFileAtomically(path, bytes.data(), bytes.size()))
+        return fail(error, "cannot write " + path);
+    return true;
 }
 
 } // namespace eng

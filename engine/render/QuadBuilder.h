@@ -25,7 +25,8 @@ inline Vertex premultipliedColor(const Color3B& color, std::uint8_t opacity) {
 }
 
 // The rectangle `local` (node space) under `toWorld`, coloured and textured; transformed on the CPU.
-inline Quad makeQuad(const AffineTransform& toWorld, const Rect& local, const QuadUV& uv, const Vertex& color) {
+inline Quad makeQuad(const AffineTransform& toWorld, const Rect& local, const QuadUV& uv,
+                     const Vertex& color) {
     Quad q;
     auto corner = [&](Vertex& v, float x, float y, float u, float tv) {
         v = color;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ TextureCache& TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (Texture2D* cached = getTextureForKey(fileName)) return cached;
-    const std::string path = resolve_ ? resolve_(fileName) : fileName;
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
     Image image;
     std::string error;
     if (path.empty() || !image.initWithFile(path, &error)) {
@@ -63,10 +64,6 @@ std::vector<std::string> TextureCache::getKeys() const {
     for (const auto& [key, texture] : textures_)
         keys.push_back(key);
     return keys;
-}
-
-void TextureCache::setPathResolver(std::function<std::string(const std::string&)> resolver) {
-    resolve_ = std::move(resolver);
 }
 
 } // namespace eng

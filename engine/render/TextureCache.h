@@ -3,7 +3,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,8 +17,8 @@ class TextureCache {
 public:
     static TextureCache& getInstance();
 
-    // Loads the file once and returns the same texture afterwards; null (and a log line) when the file
-    // is missing or not a picture.
+    // Loads the file (found through the resource search paths) once and returns the same texture
+    // afterwards; null (and a log line) when the file is missing or not a picture.
     Texture2D* addImage(const std::string& fileName);
     // Makes a texture of an in-memory image under a key (replacing an earlier one of that key).
     Texture2D* addImage(const Image& image, const std::string& key);
@@ -34,13 +33,9 @@ public:
     std::size_t getTextureCount() const { return textures_.size(); }
     std::vector<std::string> getKeys() const;
 
-    // Turns a file name into the path to read (the resource search); the name itself by default.
-    void setPathResolver(std::function<std::string(const std::string&)> resolver);
-
 private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>> textures_;
-    std::function<std::string(const std::string&)> resolve_;
 };
 
 } // namespace eng

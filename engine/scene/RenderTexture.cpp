@@ -1,22 +1,10 @@
 #include "engine/scene/RenderTexture.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
-
-namespace {
-
-std::string& writableFolderSetting() {
-    static std::string folder;
-    return folder;
-}
-
-} // namespace
-
-void RenderTexture::setWritableFolder(const std::string& folder) { writableFolderSetting() = folder; }
-
-std::string RenderTexture::writableFolder() { return writableFolderSetting(); }
 
 RenderTexture* RenderTexture::create(int width, int height) {
     auto* texture = new RenderTexture();
@@ -118,7 +106,8 @@ bool RenderTexture::readImage(Image& out) const {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned a = pixels[i + 3];
         for (std::size_t k = 0; k < 3; ++k)
-            pixels[i + k] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255 + a / 2) / a));
+            pixels[i + k] =
+                a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255 + a / 2) / a));
     }
     return out.initWithRGBA(width_, height_, std::move(pixels));
 }
@@ -126,21 +115,25 @@ bool RenderTexture::readImage(Image& out) const {
 bool RenderTexture::saveToFile(const std::string& name, Image::Format format, const SaveCallback& callback) {
     // Held for the whole save, so a caller that lets go of the texture right away cannot free it mid-way.
     RefPtr<RenderTexture> keepAlive(this);
-    const std::string path = name.empty() || name.front() == '/' || writableFolder().empty()
+    // A relative name lands in the writable folder; one that climbs out of it is refused.
+    const std::string path = !name.empty() && name.front() == '/'
                                  ? name
-                                 : writableFolder() + (writableFolder().back() == '/' ? "" : "/") + name;
+                                 : FileUtils::joinInside(FileUtils::getInstance()->getWritablePath(), name);
     if (format == Image::Format::Unknown) format = Image::formatForFileName(name);
     std::string error;
     Image image;
     bool ok = !path.empty() && format != Image::Format::Unknown;
-    if (!ok) error = "cannot tell PNG or JPEG from the name";
+    if (!ok)
+        error = path.empty() ? "not a file name inside the writable folder"
+                             : "cannot tell PNG or JPEG from the name";
     if (ok && !(ok = readImage(image))) error = "nothing drawn: no GL context";
     if (ok && format == Image::Format::JPEG) {
         // No alpha in a JPEG: keep what is drawn, over black.
         std::vector<std::uint8_t> over = image.getData();
         for (std::size_t i = 0; i < over.size(); i += 4) {
             const unsigned a = over[i + 3];
-            for (std::size_t k = 0; k < 3; ++k) over[i + k] = static_cast<std::uint8_t>((over[i + k] * a + 127) / 255);
+            for (std::size_t k = 0; k < 3; ++k)
+                over[i + k] = static_cast<std::uint8_t>((over[i + k] * a + 127) / 255);
             over[i + 3] = 255;
         }
         ok = image.initWithRGBA(width_, height_, std::move(over), &error);

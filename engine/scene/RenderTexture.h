@@ -45,10 +45,6 @@ public:
     bool saveToFile(const std::string& name, Image::Format format = Image::Format::Unknown,
                     const SaveCallback& callback = nullptr);
 
-    // Where relative names are saved, until the file utilities give the writable folder.
-    static void setWritableFolder(const std::string& folder);
-    static std::string writableFolder();
-
 private:
     bool init(int width, int height);
     // Makes the texture and framebuffer on first use with a GL context.

@@ -19,7 +19,8 @@ template <typename Init> Sprite* make(Init init) {
 }
 
 Rect wholeTexture(const Texture2D* texture) {
-    return texture ? Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height) : Rect::ZERO;
+    return texture ? Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height)
+                   : Rect::ZERO;
 }
 
 } // namespace
@@ -65,9 +66,13 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
 bool Sprite::setTexture(const std::string& fileName) {
     Texture2D* texture = TextureCache::getInstance().addImage(fileName);
     if (!texture) return false;
+    setPicture(texture);
+    return true;
+}
+
+void Sprite::setPicture(Texture2D* texture) {
     texture_ = texture;
     setTextureRect(wholeTexture(texture));
-    return true;
 }
 
 void Sprite::setTexture(Texture2D* texture) {
@@ -75,8 +80,10 @@ void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
     const Size keep = getContentSize();
     textureRect_ = wholeTexture(texture);
-    if (!hadPicture) setContentSize(textureRect_.size);
-    else setContentSize(keep);
+    if (!hadPicture)
+        setContentSize(textureRect_.size);
+    else
+        setContentSize(keep);
 }
 
 void Sprite::setTextureRect(const Rect& rectInPixels) {

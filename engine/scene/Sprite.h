@@ -25,6 +25,8 @@ public:
     // and running actions stay; the content size becomes the new picture's. False when it cannot load
     // (the old picture stays).
     bool setTexture(const std::string& fileName);
+    // Shows the whole of another texture; the content size follows it (frames of an animation).
+    void setPicture(Texture2D* texture);
     // Replaces the texture object and keeps the content size: the whole new texture is stretched over the
     // old rectangle (a downloaded picture fills its placeholder). A sprite without a picture takes the
     // texture's size.
