@@ -4,25 +4,16 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 
-#include "engine/render/PixelTest.h"
-#include "engine/render/TempDir.h"
+#include "engine/render/PictureFiles.h"
 
 namespace {
 
 using test::NearPixel;
 using test::Pixel;
 
-// A picture file of one colour, straight alpha.
 std::string writePicture(const test::TempDir& dir, const std::string& name, Pixel colour, int w = 4,
                          int h = 4) {
-    std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < w * h; ++i)
-        for (int k = 0; k < 4; ++k)
-            rgba.push_back(static_cast<std::uint8_t>(colour[k]));
-    eng::Image image;
-    EXPECT_TRUE(image.initWithRGBA(w, h, rgba));
-    EXPECT_TRUE(image.saveToFile(dir.file(name)));
-    return dir.file(name);
+    return test::writeSolidPicture(dir, name, w, h, colour);
 }
 
 class TextureCacheTest : public test::PixelTest {

@@ -1,0 +1,63 @@
+// One frame of many sprites on the headless context: time per frame and the draw calls it takes.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/host/HeadlessGL.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+eng::Texture2D* solidTexture(std::uint8_t shade) {
+    eng::Image image;
+    image.initWithRGBA(32, 32, std::vector<std::uint8_t>(32 * 32 * 4, shade));
+    return eng::Texture2D::createWithImage(image);
+}
+
+// state.range(0) sprites, drawn from state.range(1) textures in turn (1 = every sprite shares one).
+void BM_DrawSpriteFrame(benchmark::State& state) {
+    std::string error;
+    auto gl = eng::HeadlessGL::create(768, 1024, &error);
+    if (!gl) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        eng::Renderer renderer;
+        const eng::RenderTarget screen{gl->screen().name(), 0, 0, 768, 1024, 768, 1024};
+        std::vector<eng::RefPtr<eng::Texture2D>> textures;
+        for (int i = 0; i < state.range(1); ++i)
+            textures.emplace_back(solidTexture(static_cast<std::uint8_t>(40 * i)));
+        eng::RefPtr<eng::Node> root = eng::Node::create();
+        for (int i = 0; i < state.range(0); ++i) {
+            eng::Sprite* sprite = eng::Sprite::createWithTexture(textures[i % textures.size()].get());
+            sprite->setPosition(static_cast<float>(i * 37 % 768), static_cast<float>(i * 53 % 1024));
+            sprite->setRotation(static_cast<float>(i % 360));
+            root->addChild(sprite);
+        }
+        eng::AutoreleasePool::current().drain();
+        for (auto _ : state) {
+            renderer.beginFrame(screen);
+            renderer.clear(0, 0, 0, 1);
+            root->visit(renderer, eng::AffineTransform::IDENTITY);
+            renderer.endFrame();
+            glFinish();
+        }
+        state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
+        state.counters["quads"] = renderer.lastFrameStats().quads;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawSpriteFrame)
+    ->Args({1000, 1})
+    ->Args({1000, 4})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

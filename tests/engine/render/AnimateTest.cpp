@@ -1,0 +1,84 @@
+#include "engine/action/Animation.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/PictureFiles.h"
+
+namespace {
+
+class AnimateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 3; ++i)
+            test::writeSolidPicture(dir, "fire_" + std::to_string(i) + ".png", 4 * i, 4, {255, 0, 0, 255});
+        original = test::writeSolidPicture(dir, "still.png", 2, 2, {0, 0, 255, 255});
+        sprite = eng::Sprite::create(original);
+        sprite->retain();
+    }
+    void TearDown() override {
+        sprite->release();
+        eng::AutoreleasePool::current().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+    }
+    std::string frame(int i) const { return dir.file("fire_" + std::to_string(i) + ".png"); }
+
+    test::TempDir dir;
+    std::string original;
+    eng::Sprite* sprite = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndKeepsTheLast) {
+    eng::Animation* animation =
+        eng::Animation::createWithNumberedFiles(dir.file("fire_"), 1, 3, ".png", 0.2f);
+    ASSERT_EQ(animation->getFrames().size(), 3u);
+    EXPECT_FLOAT_EQ(animation->getDuration(), 0.6f);
+    eng::Animate* animate = eng::Animate::create(animation);
+    animate->retain();
+    animate->startWithTarget(sprite);
+    // Steps of 0.1 s: the first step sees time 0.
+    struct Step {
+        float dt;
+        int frame;
+    } steps[] = {{0.0f, 1}, {0.1f, 1}, {0.1f, 2}, {0.1f, 2}, {0.1f, 3}, {0.1f, 3}, {0.1f, 3}};
+    for (const auto& s : steps) {
+        animate->step(s.dt);
+        EXPECT_EQ(sprite->getTextureFileName(), frame(s.frame));
+        EXPECT_EQ(sprite->getContentSize(), eng::Size(4.0f * s.frame, 4)); // the size follows the frame
+    }
+    EXPECT_TRUE(animate->isDone());
+    animate->stop();
+    EXPECT_EQ(sprite->getTextureFileName(), frame(3));
+    animate->release();
+}
+
+TEST_F(AnimateTest, LoopsAndRestoresTheOriginalWhenAsked) {
+    eng::Animation* animation = eng::Animation::create({frame(1), frame(2)}, 0.1f, 2);
+    animation->setRestoreOriginalFrame(true);
+    eng::Animate* animate = eng::Animate::create(animation);
+    animate->retain();
+    EXPECT_FLOAT_EQ(animate->getDuration(), 0.4f);
+    animate->startWithTarget(sprite);
+    std::vector<std::string> seen;
+    animate->step(0);
+    for (int i = 0; i < 4; ++i) {
+        seen.push_back(sprite->getTextureFileName());
+        animate->step(0.1f);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{frame(1), frame(2), frame(1), frame(2)}));
+    animate->stop();
+    EXPECT_EQ(sprite->getTextureFileName(), original);
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(2, 2));
+    animate->release();
+}
+
+TEST_F(AnimateTest, FramesSurviveATexturePurge) {
+    eng::Animation* animation = eng::Animation::create({frame(1), frame(2)}, 0.1f);
+    animation->retain();
+    eng::AutoreleasePool::current().drain();
+    eng::TextureCache::getInstance().removeUnusedTextures();
+    EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey(frame(2)), nullptr);
+    animation->release();
+}

@@ -1,0 +1,128 @@
+// The director drawing its running scene, its transitions and its texture purge through the renderer.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/core/TransitionPageTurn.h"
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/PictureFiles.h"
+
+namespace {
+
+using test::NearPixel;
+using test::Pixel;
+
+const Pixel kRed{255, 0, 0, 255};
+const Pixel kBlue{0, 0, 255, 255};
+
+class DirectorDrawTest : public test::PixelTest {
+protected:
+    void SetUp() override {
+        test::PixelTest::SetUp();
+        director->reset();
+        director->setVisibleSize(eng::Size(kWidth, kHeight));
+        eng::connectDirectorToRenderer(*renderer, screen);
+    }
+    void TearDown() override {
+        director->reset();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::AutoreleasePool::current().drain();
+        test::PixelTest::TearDown();
+    }
+    eng::Scene* colourScene(const eng::Color4B& colour) {
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(eng::LayerColor::create(colour));
+        return scene;
+    }
+
+    eng::Director* director = eng::Director::getInstance();
+};
+
+} // namespace
+
+TEST_F(DirectorDrawTest, EachFrameDrawsTheRunningScene) {
+    director->runWithScene(colourScene(eng::Color4B(255, 0, 0, 255)));
+    director->mainLoop(1.0f / 60);
+    EXPECT_THAT(at(10, 10), NearPixel(kRed, 0));
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 1u);
+    EXPECT_EQ(renderer->lastFrameStats().quads, 1u);
+}
+
+TEST_F(DirectorDrawTest, FadeGoesThroughItsColour) {
+    director->runWithScene(colourScene(eng::Color4B(255, 0, 0, 255)));
+    director->mainLoop(0.1f);
+    auto* fade =
+        eng::TransitionFade::create(1.0f, colourScene(eng::Color4B(0, 0, 255, 255)), eng::Color3B::WHITE);
+    director->replaceScene(fade);
+    director->mainLoop(0.1f);
+    ASSERT_EQ(director->getRunningScene(), fade);
+    bool sawWhite = false;
+    for (int frame = 0; frame < 12 && director->getRunningScene() == fade; ++frame) {
+        SCOPED_TRACE(fade->getProgress());
+        // Whichever scene shows, blended towards white by the coverage.
+        const Pixel under = fade->isShowingInScene() ? kBlue : kRed;
+        const float c = fade->getCoverage();
+        Pixel expected;
+        for (int k = 0; k < 3; ++k)
+            expected[k] = static_cast<int>(under[k] * (1 - c) + 255 * c + 0.5f);
+        expected[3] = 255;
+        EXPECT_THAT(at(30, 30), NearPixel(expected, 2));
+        sawWhite = sawWhite || c > 0.99f;
+        director->mainLoop(0.1f);
+    }
+    EXPECT_TRUE(sawWhite);
+    director->mainLoop(0.1f);
+    EXPECT_THAT(at(30, 30), NearPixel(kBlue, 0));
+}
+
+TEST_F(DirectorDrawTest, PageTurnForwardsUncoversAndBackwardsCoversFromTheLeft) {
+    struct Case {
+        const char* name;
+        bool backwards;
+    } cases[] = {{"forwards", false}, {"backwards", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director->reset();
+        director->setVisibleSize(eng::Size(kWidth, kHeight));
+        eng::connectDirectorToRenderer(*renderer, screen);
+        director->runWithScene(colourScene(eng::Color4B(255, 0, 0, 255)));
+        director->mainLoop(0.1f);
+        auto* turn =
+            eng::TransitionPageTurn::create(0.5f, colourScene(eng::Color4B(0, 0, 255, 255)), c.backwards);
+        director->replaceScene(turn);
+        director->mainLoop(0.1f);
+        director->mainLoop(0.15f); // about halfway
+        ASSERT_EQ(director->getRunningScene(), turn);
+        ASSERT_GT(turn->getProgress(), 0.2f);
+        ASSERT_LT(turn->getProgress(), 0.8f);
+        // The page is folded towards the left edge: the right edge already shows the scene beneath it.
+        EXPECT_THAT(at(62, 30), NearPixel(c.backwards ? kRed : kBlue, 0));
+        const Pixel nearSpine = at(1, 30);
+        EXPECT_GT(c.backwards ? nearSpine[2] : nearSpine[0], 64); // the page's own colour, shaded
+        for (int i = 0; i < 6; ++i)
+            director->mainLoop(0.1f);
+        EXPECT_THAT(at(30, 30), NearPixel(kBlue, 0));
+    }
+}
+
+TEST_F(DirectorDrawTest, PurgeKeepsTexturesThatNodesOrGlobalsHold) {
+    test::TempDir dir;
+    const std::string shown = test::writeSolidPicture(dir, "shown.png", 4, 4, kRed);
+    const std::string gone = test::writeSolidPicture(dir, "gone.png", 4, 4, kRed);
+    const std::string global = test::writeSolidPicture(dir, "global.png", 4, 4, kRed);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::Sprite::create(shown));
+    eng::Sprite::create(gone); // made and dropped
+    eng::RefPtr<eng::Texture2D> kept = eng::TextureCache::getInstance().addImage(global);
+    director->runWithScene(scene);
+    director->mainLoop(1.0f / 60);
+    director->purgeUnusedTextures();
+    auto& cache = eng::TextureCache::getInstance();
+    EXPECT_NE(cache.getTextureForKey(shown), nullptr);
+    EXPECT_NE(cache.getTextureForKey(global), nullptr);
+    EXPECT_EQ(cache.getTextureForKey(gone), nullptr);
+}

@@ -1,0 +1,201 @@
+// Sprites and layers drawn through the renderer on the headless screen, read back as pixels.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/PictureFiles.h"
+
+namespace {
+
+using test::NearPixel;
+using test::Pixel;
+
+const Pixel kRed{255, 0, 0, 255};
+const Pixel kGreen{0, 255, 0, 255};
+const Pixel kBlue{0, 0, 255, 255};
+const Pixel kWhite{255, 255, 255, 255};
+const Pixel kBlack{0, 0, 0, 255};
+
+class SceneDrawTest : public test::PixelTest {
+protected:
+    void SetUp() override {
+        test::PixelTest::SetUp();
+        root = eng::Node::create();
+        root->retain();
+        red = test::writeSolidPicture(dir, "red.png", 8, 8, kRed);
+        green = test::writeSolidPicture(dir, "green.png", 8, 8, kGreen);
+        blue = test::writeSolidPicture(dir, "blue.png", 8, 8, kBlue);
+        // Top three rows green; below them the left half red, the right half blue.
+        halves = test::writePicture(dir, "halves.png", 8, 8, [](int x, int y) {
+            return y < 3 ? kGreen : x < 4 ? kRed : kBlue;
+        });
+    }
+    void TearDown() override {
+        root->release();
+        eng::AutoreleasePool::current().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+        test::PixelTest::TearDown();
+    }
+    void drawFrame() {
+        renderer->beginFrame(screen);
+        renderer->clear(0, 0, 0, 1);
+        root->visit(*renderer, eng::AffineTransform::IDENTITY);
+        renderer->endFrame();
+    }
+    // A sprite anchored at its lower left corner, at (x, y).
+    eng::Sprite* place(const std::string& file, float x, float y, eng::Node* parent = nullptr, int z = 0) {
+        eng::Sprite* sprite = eng::Sprite::create(file);
+        EXPECT_NE(sprite, nullptr) << file;
+        sprite->setAnchorPoint(eng::Vec2(0, 0));
+        sprite->setPosition(x, y);
+        (parent ? parent : root)->addChild(sprite, z);
+        return sprite;
+    }
+
+    test::TempDir dir;
+    eng::Node* root = nullptr;
+    std::string red, green, blue, halves;
+};
+
+} // namespace
+
+TEST_F(SceneDrawTest, LocalZThenArrivalThenGlobalZ) {
+    place(red, 0, 0, nullptr, 1);  // higher z, added first: on top
+    place(blue, 0, 0, nullptr, 0); //
+    place(blue, 16, 0);            // same z: the later arrival covers
+    place(green, 16, 0);
+    eng::Sprite* parent = place(blue, 32, 0);
+    place(red, 0, 0, parent, -1); // negative z: behind its parent
+    eng::Sprite* early = place(green, 48, 0);
+    early->setGlobalZOrder(1); // above everything of global z 0, whatever the tree says
+    place(red, 48, 0, nullptr, 5);
+    drawFrame();
+    EXPECT_THAT(at(2, 2), NearPixel(kRed, 0));
+    EXPECT_THAT(at(18, 2), NearPixel(kGreen, 0));
+    EXPECT_THAT(at(34, 2), NearPixel(kBlue, 0));
+    EXPECT_THAT(at(50, 2), NearPixel(kGreen, 0));
+    // Five one-texture runs at most; consecutive same-texture sprites share a call.
+    EXPECT_EQ(renderer->lastFrameStats().quads, 8u);
+}
+
+TEST_F(SceneDrawTest, OpacityAndColourPerNodeWithoutCascade) {
+    eng::Sprite* faded = place(red, 0, 0);
+    faded->setOpacity(128);
+    place(green, 8, 0, faded); // beside its parent
+    eng::Sprite* tinted = place(halves, 32, 0);
+    tinted->setColor(eng::Color3B{255, 0, 0}); // red stays, blue goes black
+    drawFrame();
+    EXPECT_THAT(at(2, 2), NearPixel((Pixel{128, 0, 0, 255}), 1));
+    EXPECT_THAT(at(10, 2), NearPixel(kGreen, 0)); // the child keeps its own opacity
+    EXPECT_THAT(at(33, 2), NearPixel(kRed, 0));
+    EXPECT_THAT(at(38, 2), NearPixel(kBlack, 0));
+    faded->setCascadeOpacityEnabled(true);
+    faded->setOpacity(0);
+    drawFrame();
+    EXPECT_THAT(at(2, 2), NearPixel(kBlack, 0));
+    EXPECT_THAT(at(10, 2), NearPixel(kBlack, 0)); // now the parent's opacity passes down
+}
+
+TEST_F(SceneDrawTest, FlipsMirrorOnlyTheSpritesOwnPicture) {
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        Pixel lowerLeft, upperLeft;
+    } cases[] = {
+        {"none", false, false, kRed, kGreen},
+        {"x", true, false, kBlue, kGreen},
+        {"y", false, true, kGreen, kRed},
+        {"both", true, true, kGreen, kBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root->removeAllChildren();
+        eng::Sprite* sprite = place(halves, 8, 8);
+        eng::Sprite* child = place(blue, 0, 0, sprite); // at its parent's lower left corner
+        child->setScale(0.25f);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        sprite->setScale(2); // 16 x 16 on screen, at (8..24, 8..24)
+        drawFrame();
+        // Sampled away from the colour edges, where linear filtering mixes neighbours.
+        EXPECT_THAT(at(13, 10), NearPixel(c.lowerLeft, 0));
+        EXPECT_THAT(at(13, 22), NearPixel(c.upperLeft, 0));
+        // The child is not mirrored: it stays at the lower left corner.
+        EXPECT_THAT(at(9, 9), NearPixel(kBlue, 0));
+    }
+}
+
+TEST_F(SceneDrawTest, ChildrenInheritPositionScaleAndRotation) {
+    eng::Node* parent = eng::Node::create();
+    parent->setPosition(32, 32);
+    parent->setScale(2);
+    parent->setRotation(90); // clockwise: the child's +x points down the screen
+    root->addChild(parent);
+    place(red, 4, 0, parent); // 8x8 at (4..12, 0..8) in the parent: (32..48, 8..24) rotated onto screen
+    drawFrame();
+    // Parent space (x, y) -> screen (32 + 2y, 32 - 2x): the child covers x 32..48, y 8..24.
+    EXPECT_THAT(at(40, 16), NearPixel(kRed, 0));
+    EXPECT_THAT(at(40, 28), NearPixel(kBlack, 0));
+    EXPECT_THAT(at(28, 16), NearPixel(kBlack, 0));
+}
+
+TEST_F(SceneDrawTest, BlendFunctionPerSprite) {
+    auto* layer = eng::LayerColor::create(eng::Color4B(0, 0, 128, 255), 64, 64);
+    root->addChild(layer);
+    place(red, 0, 0)->setBlendFunc(eng::BlendFunc::additive());
+    place(red, 16, 0)->setBlendFunc(eng::BlendFunc{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
+    drawFrame();
+    EXPECT_THAT(at(2, 2), NearPixel((Pixel{255, 0, 128, 255}), 1));
+    EXPECT_THAT(at(18, 2), NearPixel((Pixel{0, 0, 0, 0}), 0));
+    EXPECT_THAT(at(40, 40), NearPixel((Pixel{0, 0, 128, 255}), 1));
+}
+
+TEST_F(SceneDrawTest, HiddenSubtreesDrawNothingAndKeepTheirBox) {
+    eng::Sprite* parent = place(red, 0, 0);
+    place(green, 16, 0, parent);
+    parent->setVisible(false);
+    drawFrame();
+    EXPECT_THAT(at(2, 2), NearPixel(kBlack, 0));
+    EXPECT_THAT(at(18, 2), NearPixel(kBlack, 0));
+    EXPECT_EQ(renderer->lastFrameStats().quads, 0u);
+    EXPECT_EQ(parent->getBoundingBox(), eng::Rect(0, 0, 8, 8));
+}
+
+TEST_F(SceneDrawTest, ReplacingThePictureKeepsPlacementAndChildren) {
+    const std::string wide = test::writeSolidPicture(dir, "wide.png", 16, 4, kBlue);
+    eng::Sprite* sprite = eng::Sprite::create(red);
+    sprite->setPosition(20, 30);
+    sprite->setScale(2);
+    sprite->setFlippedX(true);
+    root->addChild(sprite, 7);
+    eng::Sprite* child = place(green, 0, 0, sprite);
+    ASSERT_TRUE(sprite->setTexture(wide));
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(16, 4));
+    EXPECT_EQ(sprite->getPosition(), eng::Vec2(20, 30));
+    EXPECT_EQ(sprite->getScale(), 2);
+    EXPECT_EQ(sprite->getLocalZOrder(), 7);
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_EQ(sprite->getChildren(), std::vector<eng::Node*>{child});
+    EXPECT_EQ(sprite->getTextureFileName(), wide);
+    EXPECT_FALSE(sprite->setTexture(dir.file("missing.png")));
+    EXPECT_EQ(sprite->getTextureFileName(), wide);
+
+    // A texture object fills the sprite's current rectangle.
+    sprite->setTexture(eng::TextureCache::getInstance().addImage(red));
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(16, 4));
+    EXPECT_EQ(sprite->getTextureFileName(), red);
+}
+
+TEST_F(SceneDrawTest, SubRectangleShowsPartOfThePicture) {
+    eng::Sprite* right = eng::Sprite::create(halves, eng::Rect(4, 3, 4, 5));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->getContentSize(), eng::Size(4, 5));
+    right->setAnchorPoint(eng::Vec2(0, 0));
+    right->setScale(4);
+    root->addChild(right);
+    drawFrame();
+    EXPECT_THAT(at(2, 2), NearPixel(kBlue, 0));
+    EXPECT_THAT(at(14, 17), NearPixel(kBlue, 0)); // no green rows: they are outside the rectangle
+    EXPECT_THAT(at(14, 21), NearPixel(kBlack, 0));
+}
