@@ -7,6 +7,8 @@ namespace eng {
 
 class TransitionFade : public TransitionScene {
 public:
+    // Drawn by the render module (engine/render/TransitionDrawing.cpp).
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
     using TransitionScene::init;
     bool init(float duration, Scene* scene, const Color3B& color);

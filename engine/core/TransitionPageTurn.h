@@ -7,6 +7,8 @@ namespace eng {
 
 class TransitionPageTurn : public TransitionScene {
 public:
+    // Drawn by the render module (engine/render/TransitionDrawing.cpp).
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
     using TransitionScene::init;
     bool init(float duration, Scene* scene, bool backwards);

@@ -1,6 +1,6 @@
 #include "engine/render/ProgramCache.h"
 
-#include <cstdio>
+#include "engine/base/Log.h"
 
 namespace eng {
 
@@ -60,7 +60,7 @@ GLProgram* ProgramCache::get(const std::string& name) {
         entry.program = GLProgram::create(entry.vertexSource, entry.fragmentSource, &error);
         if (!entry.program) {
             entry.failed = true;
-            std::fprintf(stderr, "GL program %s: %s\n", it->first.c_str(), error.c_str());
+            log("GL program %s: %s", it->first.c_str(), error.c_str());
         }
     }
     if (entry.program) return entry.program.get();
