@@ -29,7 +29,7 @@ void BM_DrawSpriteFrame(benchmark::State& state) {
     }
     {
         eng::Renderer renderer;
-        const eng::RenderTarget screen{gl->screen().name(), 0, 0, 768, 1024, 768, 1024};
+        const eng::RenderTarget screen = gl->screen().target();
         std::vector<eng::RefPtr<eng::Texture2D>> textures;
         for (int i = 0; i < state.range(1); ++i)
             textures.emplace_back(solidTexture(static_cast<std::uint8_t>(40 * i)));

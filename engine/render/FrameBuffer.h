@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GL.h"
+#include "engine/render/RenderTarget.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,11 @@ public:
     GLuint name() const { return fbo_; }
     GLuint colorTexture() const { return color_; }
 
+    // All of it as a drawing target, one point per pixel.
+    RenderTarget target() const {
+        return RenderTarget{
+            fbo_, 0, 0, width_, height_, static_cast<float>(width_), static_cast<float>(height_)};
+    }
     // Binds it for drawing and sets the viewport to all of it.
     void bind() const;
     // RGBA, premultiplied as stored, the top row first.

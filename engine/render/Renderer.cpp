@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/TextureCache.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -50,6 +52,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    // Cached textures belong to this context; a later context must load them afresh.
+    if (currentRenderer == this) TextureCache::getInstance().removeAllTextures();
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteTextures(1, &white_);

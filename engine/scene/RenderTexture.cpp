@@ -53,8 +53,7 @@ bool RenderTexture::ensureTarget() {
 }
 
 RenderTarget RenderTexture::target() const {
-    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
-    return RenderTarget{frameBuffer_->name(), 0, 0, width_, height_, w, h};
+    return frameBuffer_->target();
 }
 
 void RenderTexture::begin() {

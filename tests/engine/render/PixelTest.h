@@ -37,7 +37,7 @@ protected:
         gl = eng::HeadlessGL::create(kWidth, kHeight, &error);
         ASSERT_TRUE(gl) << error;
         renderer = std::make_unique<eng::Renderer>();
-        screen = eng::RenderTarget{gl->screen().name(), 0, 0, kWidth, kHeight, kWidth, kHeight};
+        screen = gl->screen().target();
         renderer->beginFrame(screen);
         renderer->clear(0, 0, 0, 1);
     }
