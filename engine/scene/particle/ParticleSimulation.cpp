@@ -34,8 +34,6 @@ void ParticleSimulation::reset() {
 }
 
 void ParticleSimulation::update(float dt, float refX, float refY) {
-    refX_ = refX;
-    refY_ = refY;
     if (active_ && config_.emissionRate > 0.f) {
         const float interval = 1.f / config_.emissionRate;
         const int room = config_.maxParticles - static_cast<int>(particles_.size());
@@ -140,17 +138,6 @@ void ParticleSimulation::advance(Particle& p, float dt) const {
     p.color.a = clamp01(p.color.a + p.deltaColor.a * dt);
     p.size = std::max(0.f, p.size + p.deltaSize * dt);
     p.rotation += p.deltaRotation * dt;
-}
-
-void ParticleSimulation::drawPosition(const Particle& p, float& x, float& y) const {
-    if (config_.positionType == PositionType::Grouped) {
-        x = p.x;
-        y = p.y;
-        return;
-    }
-    // Free and relative particles stay where they were born while the emitter moves on.
-    x = p.x + p.startX - refX_;
-    y = p.y + p.startY - refY_;
 }
 
 } // namespace eng::particle

@@ -10,7 +10,7 @@ namespace eng::particle {
 
 struct Particle {
     float x = 0.f, y = 0.f;           // offset from the emitter at birth, in the emitter's units
-    float startX = 0.f, startY = 0.f; // emitter reference position at birth (see ParticleSimulation::update)
+    float startX = 0.f, startY = 0.f; // emitter reference position at birth (see update)
     ColorF color, deltaColor;
     float size = 0.f, deltaSize = 0.f;
     float rotation = 0.f, deltaRotation = 0.f; // degrees clockwise
@@ -29,7 +29,7 @@ public:
     ParticleSimulation(ParticleConfig config, Random random);
 
     // One step. refX/refY is where the emitter stands now in the space its position type follows (the
-    // world for free particles, the parent for relative ones, anything constant for grouped ones).
+    // world for free particles, the parent for relative ones); new particles keep it as their start.
     void update(float dt, float refX, float refY);
 
     // No more emission; live particles run out their lives.
@@ -43,8 +43,6 @@ public:
 
     const std::vector<Particle>& particles() const { return particles_; }
     const ParticleConfig& config() const { return config_; }
-    // Where a particle is drawn, relative to the emitter, given the last reference position.
-    void drawPosition(const Particle& p, float& x, float& y) const;
 
 private:
     void emitOne(float refX, float refY);
@@ -57,7 +55,6 @@ private:
     bool endedByDuration_ = false;
     float elapsed_ = 0.f;
     float emitCounter_ = 0.f;
-    float refX_ = 0.f, refY_ = 0.f;
 };
 
 } // namespace eng::particle

@@ -245,28 +245,16 @@ TEST(ParticleSimulation, RadiusModeCirclesTheSource) {
     EXPECT_NEAR(p.y, -std::sin(angle) * radius, 1e-2f);
 }
 
-TEST(ParticleSimulation, FreeParticlesStayBehindAMovingEmitterGroupedOnesFollow) {
-    for (PositionType type : {PositionType::Free, PositionType::Grouped}) {
-        ParticleConfig c = burst();
-        c.positionType = type;
-        c.speed = 0.f;
-        c.gravityY = 0.f;
-        c.radialAccel = c.tangentialAccel = 0.f;
-        c.life = 10.f;
-        ParticleSimulation sim(c, constant(0.f));
-        sim.update(0.021f, 100.f, 50.f);
-        ASSERT_EQ(sim.particles().size(), 1u);
-        sim.update(0.001f, 130.f, 10.f); // the emitter moved by (30, -40)
-        float x = 0.f, y = 0.f;
-        sim.drawPosition(sim.particles()[0], x, y);
-        if (type == PositionType::Free) {
-            EXPECT_NEAR(x, -30.f, 1e-4f);
-            EXPECT_NEAR(y, 40.f, 1e-4f);
-        } else {
-            EXPECT_NEAR(x, 0.f, 1e-4f);
-            EXPECT_NEAR(y, 0.f, 1e-4f);
-        }
-    }
+TEST(ParticleSimulation, NewParticlesRememberWhereTheEmitterStood) {
+    ParticleConfig c = burst();
+    c.life = 10.f;
+    ParticleSimulation sim(c, constant(0.f));
+    sim.update(0.021f, 100.f, 50.f);
+    sim.update(0.02f, 130.f, 10.f);
+    ASSERT_EQ(sim.particles().size(), 2u);
+    EXPECT_EQ(sim.particles()[0].startX, 100.f);
+    EXPECT_EQ(sim.particles()[1].startX, 130.f);
+    EXPECT_EQ(sim.particles()[1].startY, 10.f);
 }
 
 TEST(ParticleSimulation, SameRandomSequenceGivesTheSameRun) {
