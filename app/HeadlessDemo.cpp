@@ -7,7 +7,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/InputRouter.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchListeners.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 

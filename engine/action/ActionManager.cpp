@@ -32,11 +32,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
+// Emptied slots and elements are swept at the end of the next update, so stopping the actions of many
+// nodes costs no more than the actions themselves.
 void ActionManager::stopSlot(RefPtr<Action>& slot) {
     RefPtr<Action> action = std::move(slot);
     slot = nullptr;
     if (action) action->stop();
-    if (!updating_) compact();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -53,23 +54,15 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    bool was = updating_;
-    updating_ = true; // keep the element while its actions stop
-    for (auto& slot : element->actions)
-        if (slot) stopSlot(slot);
-    updating_ = was;
-    if (!updating_) compact();
+    if (Element* element = find(target))
+        for (auto& slot : element->actions)
+            if (slot) stopSlot(slot);
 }
 
 void ActionManager::removeAllActions() {
-    bool was = updating_;
-    updating_ = true;
     for (std::size_t i = 0; i < elements_.size(); ++i)
         for (auto& slot : elements_[i]->actions)
             if (slot) stopSlot(slot);
-    updating_ = was;
     if (!updating_) compact();
 }
 
@@ -124,19 +117,21 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    for (auto& element : elements_)
-        std::erase_if(element->actions, [](const RefPtr<Action>& a) { return !a; });
-    // Dropping an element may release its node, whose destructor calls back into this manager.
+    // Dropping an element may release its node, whose destructor calls back into this manager, so the
+    // finished elements are destroyed only once the bookkeeping is consistent again.
     std::vector<std::unique_ptr<Element>> finished;
-    for (auto it = elements_.begin(); it != elements_.end();) {
-        if ((*it)->actions.empty()) {
-            index_.erase((*it)->target.get());
-            finished.push_back(std::move(*it));
-            it = elements_.erase(it);
+    std::size_t kept = 0;
+    for (auto& element : elements_) {
+        std::erase_if(element->actions, [](const RefPtr<Action>& a) { return !a; });
+        if (element->actions.empty()) {
+            index_.erase(element->target.get());
+            finished.push_back(std::move(element));
         } else {
-            ++it;
+            if (elements_[kept].get() != element.get()) elements_[kept] = std::move(element);
+            ++kept;
         }
     }
+    elements_.resize(kept);
     finished.clear();
 }
 

@@ -25,6 +25,7 @@ public:
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // Stops every action and lets go of every node at once.
     void removeAllActions();
     Action* getActionByTag(int tag, Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(Node* target) const;

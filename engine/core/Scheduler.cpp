@@ -72,7 +72,6 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
     forEachOf(target, [&](Entry& e) {
         if (!e.isUpdate && e.key == key) e.dead = dirty_ = true;
     });
-    if (!updating_) sweep();
 }
 
 bool Scheduler::isScheduled(const std::string& key, Ref* target) const {
@@ -96,12 +95,10 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     forEachOf(target, [&](Entry& e) {
         if (e.isUpdate) e.dead = dirty_ = true;
     });
-    if (!updating_) sweep();
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
     forEachOf(target, [&](Entry& e) { e.dead = dirty_ = true; });
-    if (!updating_) sweep();
 }
 
 void Scheduler::unscheduleAll() {

@@ -2,7 +2,7 @@
 // Time-driven callbacks: per-frame updates and keyed timers (interval, repeat count, first delay),
 // grouped by target so a target can be paused, resumed or cleared as a whole. Callbacks added or removed
 // while the scheduler runs take effect from the next update. A target is kept alive while its callback
-// runs, so a callback may remove its own node.
+// runs, so a callback may remove its own node. Removed callbacks are swept at the end of the next update.
 #include <functional>
 #include <limits>
 #include <memory>

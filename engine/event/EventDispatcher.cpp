@@ -2,9 +2,9 @@
 
 #include "engine/event/Event.h"
 #include "engine/event/EventListener.h"
-#include "engine/event/KeyboardListener.h"
+#include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchListeners.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>

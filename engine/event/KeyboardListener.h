@@ -1,23 +1,3 @@
 #pragma once
-#include "engine/event/EventListener.h"
-#include "engine/event/KeyCode.h"
-
-#include <functional>
-
-namespace eng {
-
-class Event;
-
-// Hears key presses and releases; every keyboard listener hears every key unless one stops propagation.
-class EventListenerKeyboard : public EventListener {
-public:
-    static EventListenerKeyboard* create();
-
-    std::function<void(KeyCode, Event*)> onKeyPressed;
-    std::function<void(KeyCode, Event*)> onKeyReleased;
-
-private:
-    EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
-};
-
-} // namespace eng
+// Older name of EventListenerKeyboard.h, kept for code written against it.
+#include "engine/event/EventListenerKeyboard.h"

@@ -11,6 +11,7 @@ public:
     Touch(int id, const Vec2& location, const Vec2& locationInView);
 
     int getID() const { return id_; }
+    int getId() const { return id_; }
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }

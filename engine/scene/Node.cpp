@@ -85,6 +85,12 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
+bool Node::isVisibleInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
 std::uint8_t Node::getDisplayedOpacity() const {
     if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
     return static_cast<std::uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);

@@ -65,6 +65,8 @@ public:
     // Appearance. A hidden node hides its whole subtree but keeps its box, actions and schedules.
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Visible itself and under visible ancestors: what hit tests of buttons and menus ask.
+    bool isVisibleInHierarchy() const;
     // Opacity passes to the children only while cascading is switched on for this node.
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     std::uint8_t getOpacity() const { return opacity_; }
@@ -132,6 +134,7 @@ public:
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // True when the world point lies in the node's content rect (edges included); never for a node
     // without area or with a transform that cannot be inverted.
     bool hitTest(const Vec2& worldPoint) const;

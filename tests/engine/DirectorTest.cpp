@@ -8,8 +8,8 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/KeyboardListener.h"
-#include "engine/event/TouchListeners.h"
+#include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/EventListenerTouch.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "EngineFixture.h"
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/KeyboardListener.h"
+#include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchListeners.h"
 #include "engine/scene/Node.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/event/KeyboardListener.h"
+#include "engine/event/EventListenerKeyboard.h"
 
 namespace eng {
 

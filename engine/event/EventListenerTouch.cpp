@@ -1,4 +1,4 @@
-#include "engine/event/TouchListeners.h"
+#include "engine/event/EventListenerTouch.h"
 
 #include "engine/event/Touch.h"
 
