@@ -1,9 +1,8 @@
 #include "engine/platform/JavaBridge.h"
 
+#include "engine/platform/MainThread.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/Utf8.h"
-
-#include <atomic>
 
 namespace eng {
 
@@ -22,8 +21,6 @@ std::unique_ptr<JavaBridge>& instance() {
     static std::unique_ptr<JavaBridge> current = std::make_unique<AbsentJavaBridge>();
     return current;
 }
-
-std::atomic<TaskQueue*> mainQueue{nullptr};
 
 // Counts the java.lang.String parameters of "(...)R"; -1 when any other parameter appears.
 int stringParameters(std::string_view signature, char& result) {
@@ -66,15 +63,8 @@ void JavaBridge::setInstance(std::unique_ptr<JavaBridge> bridge) {
     instance() = bridge ? std::move(bridge) : std::make_unique<AbsentJavaBridge>();
 }
 
-void JavaBridge::setMainThreadQueue(TaskQueue* queue) {
-    mainQueue = queue;
-}
-
 void JavaBridge::postToMainThread(TaskQueue::Task task) {
-    if (TaskQueue* queue = mainQueue.load()) {
-        queue->post(std::move(task));
-        return;
-    }
+    if (MainThread::post(std::move(task))) return;
     platformLog("java bridge: a native callback came before the main thread's queue was set; dropped");
 }
 

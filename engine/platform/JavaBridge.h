@@ -32,9 +32,8 @@ public:
     static JavaBridge* getInstance(); // never null
     static void setInstance(std::unique_ptr<JavaBridge> bridge);
 
-    // The queue that native callbacks post to (the director's). Until one is set, posts are dropped
-    // with a log line.
-    static void setMainThreadQueue(TaskQueue* queue);
+    // Native callbacks hand their work to the main thread's queue (see MainThread::bind). Until one
+    // is bound, posts are dropped with a log line.
     static void postToMainThread(TaskQueue::Task task);
 
     // A call is well formed when the signature takes exactly args.size() java.lang.String arguments and

@@ -1,6 +1,7 @@
 #include "engine/platform/StandInJavaBridge.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(JavaBridge, WithoutABackendEveryMethodIsMissing) {
 
 TEST(JavaBridge, NativeCallbacksFromAnyThreadWaitForTheMainThread) {
     eng::TaskQueue queue;
-    JavaBridge::setMainThreadQueue(&queue);
+    eng::MainThread::bind(&queue);
     std::vector<std::thread::id> ranOn;
     std::thread java([&] {
         for (int i = 0; i < 3; ++i)
@@ -94,7 +95,7 @@ TEST(JavaBridge, NativeCallbacksFromAnyThreadWaitForTheMainThread) {
     ASSERT_EQ(ranOn.size(), 3u);
     for (auto id : ranOn)
         EXPECT_EQ(id, std::this_thread::get_id());
-    JavaBridge::setMainThreadQueue(nullptr);
+    eng::MainThread::bind(nullptr);
     std::vector<std::string> log;
     eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
     JavaBridge::postToMainThread([&] { ranOn.clear(); }); // no queue: dropped, never run on this thread

@@ -2,6 +2,7 @@
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/JniJavaBridge.h"
+#include "engine/platform/MainThread.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -57,7 +58,7 @@ TEST(NativeCallbacks, CallsFromAJavaThreadRunOnTheMainThreadQueue) {
     env->DeleteLocalRef(caller);
 
     eng::TaskQueue queue;
-    eng::JavaBridge::setMainThreadQueue(&queue);
+    eng::MainThread::bind(&queue);
     eng::JniJavaBridge bridge(testJvm());
     ASSERT_TRUE(bridge.callStaticVoid("veil/bridge/NativeCaller", "fireFromThread", "(Ljava/lang/String;)V",
                                       {"unlock 17"}));
@@ -68,5 +69,5 @@ TEST(NativeCallbacks, CallsFromAJavaThreadRunOnTheMainThreadQueue) {
     queue.drain();
     EXPECT_EQ(seen.ranOnMain, (std::vector<std::string>{"video watched", "unlock 17"}));
     EXPECT_EQ(seen.taskThread, std::this_thread::get_id());
-    eng::JavaBridge::setMainThreadQueue(nullptr);
+    eng::MainThread::bind(nullptr);
 }

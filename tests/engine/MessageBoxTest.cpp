@@ -1,0 +1,76 @@
+#include "engine/platform/MessageBox.h"
+#include "engine/base/TaskQueue.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/PlatformLog.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/platform/SdlMessageBox.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+
+using eng::MessageBoxBackend;
+using eng::RecordingMessageBox;
+using Shown = RecordingMessageBox::Shown;
+using namespace std::chrono_literals;
+
+TEST(MessageBox, ShownAtOnceOnTheMainThreadAndPostedFromOthers) {
+    eng::TaskQueue queue;
+    eng::MainThread::bind(&queue);
+    auto recording = std::make_unique<RecordingMessageBox>();
+    RecordingMessageBox* boxes = recording.get();
+    MessageBoxBackend::setInstance(std::move(recording));
+    std::vector<std::string> log;
+    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+
+    eng::messageBox("", "No Ad to show");
+    EXPECT_EQ(boxes->shown(), (std::vector<Shown>{{"", "No Ad to show"}}));
+
+    std::thread java([] {
+        eng::messageBox("Please check your internet connection and try again", "No connection to store");
+    });
+    java.join();
+    EXPECT_EQ(boxes->shown().size(), 1u); // waits for the main thread
+    queue.drain();
+    EXPECT_EQ(boxes->shown(), (std::vector<Shown>{{"", "No Ad to show"},
+                                                  {"Please check your internet connection and try again",
+                                                   "No connection to store"}}));
+    eng::setPlatformLogSink(nullptr);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "message box: \"No Ad to show\": \"\"");
+    MessageBoxBackend::setInstance(nullptr);
+    eng::MainThread::bind(nullptr);
+}
+
+TEST(MessageBox, DesktopBoxDoesNotBlockTheGame) {
+    // Without a display SDL cannot show the box; the call must still return at once, and the failure
+    // is logged by the box's own thread.
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    std::vector<std::string> log;
+    std::mutex mutex;
+    eng::setPlatformLogSink([&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        log.push_back(line);
+    });
+    {
+        eng::SdlMessageBox box;
+        auto started = std::chrono::steady_clock::now();
+        box.show("hello", "Veil");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+        EXPECT_EQ(box.shown(), (std::vector<Shown>{{"hello", "Veil"}}));
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex);
+                if (log.size() >= 2 || std::chrono::steady_clock::now() > deadline) break;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    eng::setPlatformLogSink(nullptr);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[1].find("cannot show it"), std::string::npos) << log[1];
+}
