@@ -1,7 +1,7 @@
 #include "engine/platform/AudioEngine.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/PlatformLog.h"
 #include "engine/platform/RecordingAudio.h"
 
 #include <cstring>
@@ -41,12 +41,12 @@ bool AudioEngine::firstReport(const std::string& file) {
 
 std::string AudioEngine::resolveSound(const std::string& file) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(file);
-    if (full.empty() && firstReport(file)) platformLog("audio: no sound file \"" + file + "\"");
+    if (full.empty() && firstReport(file)) log("audio: no sound file \"%s\"", file.c_str());
     return full;
 }
 
 void AudioEngine::reportUndecodable(const std::string& file, const std::string& why) {
-    if (firstReport(file)) platformLog("audio: cannot decode \"" + file + "\": " + why);
+    if (firstReport(file)) log("audio: cannot decode \"%s\": %s", file.c_str(), why.c_str());
 }
 
 bool looksLikeSoundFile(const std::string& fullPath) {

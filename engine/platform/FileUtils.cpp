@@ -1,6 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 #include <atomic>
 #include <cerrno>
@@ -130,7 +130,7 @@ std::string FileUtils::getWritablePath() const {
     }
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) platformLog("files: cannot create the writable folder " + path + ": " + ec.message());
+    if (ec) log("files: cannot create the writable folder %s: %s", path.c_str(), ec.message().c_str());
     return path;
 }
 
@@ -155,7 +155,7 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& path) co
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            platformLog("files: cannot read " + full + ": " + std::strerror(errno));
+            log("files: cannot read %s: %s", full.c_str(), std::strerror(errno));
             data.clear();
             break;
         }
@@ -193,7 +193,7 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& pa
 bool FileUtils::writeBytes(const void* data, std::size_t size, const std::string& path) const {
     std::string target = resolveForWrite(path);
     if (target.empty()) {
-        platformLog("files: refused to write \"" + path + "\": the name leaves its folder");
+        log("files: refused to write \"%s\": the name leaves its folder", path.c_str());
         return false;
     }
     return writeFileAtomically(target, data, size);
@@ -206,7 +206,7 @@ bool FileUtils::writeFileAtomically(const std::string& target, const void* data,
         std::string reason = std::strerror(errno);
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        platformLog("files: cannot write " + target + " (" + step + "): " + reason);
+        log("files: cannot write %s (%s): %s", target.c_str(), step, reason.c_str());
         return false;
     };
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -1,7 +1,7 @@
 #include "engine/platform/JavaBridge.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/MainThread.h"
-#include "engine/platform/PlatformLog.h"
 #include "engine/platform/Utf8.h"
 
 namespace eng {
@@ -65,7 +65,7 @@ void JavaBridge::setInstance(std::unique_ptr<JavaBridge> bridge) {
 
 void JavaBridge::postToMainThread(TaskQueue::Task task) {
     if (MainThread::post(std::move(task))) return;
-    platformLog("java bridge: a native callback came before the main thread's queue was set; dropped");
+    log("java bridge: a native callback came before the main thread's queue was set; dropped");
 }
 
 bool JavaBridge::isWellFormedCall(std::string_view name, std::string_view signature, char result,
@@ -73,13 +73,15 @@ bool JavaBridge::isWellFormedCall(std::string_view name, std::string_view signat
     char returns = 0;
     int params = stringParameters(signature, returns);
     if (params < 0 || returns != result || static_cast<std::size_t>(params) != args.size()) {
-        platformLog("java bridge: " + std::string(name) + std::string(signature) + " cannot be called with " +
-                    std::to_string(args.size()) + " string argument(s) for a '" + result + "' result");
+        log("java bridge: %.*s%.*s cannot be called with %zu string argument(s) for a '%c' result",
+            static_cast<int>(name.size()), name.data(), static_cast<int>(signature.size()), signature.data(),
+            args.size(), result);
         return false;
     }
     for (const auto& arg : args) {
         if (!isValidUtf8(arg)) {
-            platformLog("java bridge: " + std::string(name) + " refused: an argument is not valid UTF-8");
+            log("java bridge: %.*s refused: an argument is not valid UTF-8", static_cast<int>(name.size()),
+                name.data());
             return false;
         }
     }

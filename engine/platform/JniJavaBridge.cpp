@@ -1,6 +1,6 @@
 #include "engine/platform/JniJavaBridge.h"
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Utf8.h"
 
 namespace eng {
@@ -56,7 +56,7 @@ JNIEnv* JniJavaBridge::env() const {
     if (status == JNI_OK) return e;
     if (status != JNI_EDETACHED ||
         vm_->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) != JNI_OK) {
-        platformLog("java bridge: this thread cannot reach the JVM");
+        log("java bridge: this thread cannot reach the JVM");
         return nullptr;
     }
     attached.vm = vm_;
@@ -112,10 +112,11 @@ bool JniJavaBridge::invoke(std::string_view classPath, std::string_view name, st
         called = true;
         if (clearException(e)) {
             value = false;
-            platformLog("java bridge: " + std::string(name) + " threw an exception; cleared");
+            log("java bridge: %.*s threw an exception; cleared", static_cast<int>(name.size()), name.data());
         }
     } else {
-        platformLog("java bridge: " + std::string(name) + ": a string argument could not be made");
+        log("java bridge: %.*s: a string argument could not be made", static_cast<int>(name.size()),
+            name.data());
     }
     for (jstring s : strings)
         e->DeleteLocalRef(s);

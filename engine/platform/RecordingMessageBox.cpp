@@ -1,11 +1,11 @@
 #include "engine/platform/RecordingMessageBox.h"
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 namespace eng {
 
 void RecordingMessageBox::show(const std::string& message, const std::string& title) {
-    platformLog("message box: \"" + title + "\": \"" + message + "\"");
+    log("message box: \"%s\": \"%s\"", title.c_str(), message.c_str());
     shown_.push_back({message, title});
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/SdlMessageBox.h"
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 #include <condition_variable>
@@ -27,7 +27,7 @@ struct SdlMessageBox::Worker {
             lock.unlock();
             if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, box.title.c_str(), box.message.c_str(),
                                          nullptr) != 0)
-                platformLog(std::string("message box: cannot show it: ") + SDL_GetError());
+                log("message box: cannot show it: %s", SDL_GetError());
             lock.lock();
         }
     }

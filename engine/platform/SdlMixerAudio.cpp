@@ -1,6 +1,6 @@
 #include "engine/platform/SdlMixerAudio.h"
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,12 +26,12 @@ int mixerVolume(float v) {
 
 SdlMixerAudio::SdlMixerAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        platformLog(std::string("audio: no audio device (") + SDL_GetError() + "); sound is off");
+        log("audio: no audio device (%s); sound is off", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        platformLog(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); sound is off");
+        log("audio: cannot open the mixer (%s); sound is off", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -74,8 +74,7 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
     Mix_Music* m = music(file);
     if (!m) return;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
-        platformLog(std::string("audio: cannot play music: ") + Mix_GetError());
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) log("audio: cannot play music: %s", Mix_GetError());
 }
 
 void SdlMixerAudio::stopBackgroundMusic() {

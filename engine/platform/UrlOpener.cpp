@@ -1,7 +1,7 @@
 #include "engine/platform/UrlOpener.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/HttpUrl.h"
-#include "engine/platform/PlatformLog.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,20 +32,19 @@ void UrlOpener::setInstance(std::unique_ptr<UrlOpener> opener) {
 
 bool UrlOpener::openURL(const std::string& url) {
     if (url.empty()) {
-        platformLog("url opener: empty link, nothing opened");
+        log("url opener: empty link, nothing opened");
         return false;
     }
     if (!parseHttpUrl(url, kMaxLength)) {
         // Only the start of a refused link goes to the log.
-        platformLog("url opener: refused \"" + url.substr(0, 80) +
-                    "\" (only http and https links are opened)");
+        log("url opener: refused \"%.80s\" (only http and https links are opened)", url.c_str());
         return false;
     }
     return launch(url);
 }
 
 bool RecordingUrlOpener::launch(const std::string& url) {
-    platformLog("url opener: " + url);
+    log("url opener: %s", url.c_str());
     opened_.push_back(url);
     return true;
 }
@@ -61,7 +60,7 @@ bool XdgUrlOpener::launch(const std::string& url) {
     int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        platformLog("url opener: cannot start " + program_ + ": " + std::strerror(error));
+        log("url opener: cannot start %s: %s", program_.c_str(), std::strerror(error));
         return false;
     }
     // The opener hands the link to the browser and exits; collect it so no zombie stays behind.

@@ -1,7 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/PlatformLog.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -261,10 +261,11 @@ void UserDefault::moveAside(const std::string& reason) {
         if (::lstat(aside.c_str(), &st) != 0) break;
     }
     if (::rename(filePath_.c_str(), aside.c_str()) == 0)
-        platformLog("settings: " + filePath_ + " is " + reason + "; kept as " + aside + ", starting empty");
+        log("settings: %s is %s; kept as %s, starting empty", filePath_.c_str(), reason.c_str(),
+            aside.c_str());
     else
-        platformLog("settings: " + filePath_ + " is " + reason + "; could not keep it aside (" +
-                    std::strerror(errno) + "), starting empty");
+        log("settings: %s is %s; could not keep it aside (%s), starting empty", filePath_.c_str(),
+            reason.c_str(), std::strerror(errno));
 }
 
 } // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/platform/WebServiceBase.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/HttpUrl.h"
-#include "engine/platform/PlatformLog.h"
 
 #include <mutex>
 
@@ -24,7 +24,7 @@ bool WebServiceBase::set(const std::string& url) {
     HttpUrlParts parts;
     if (!parseHttpUrl(url, 2048, &parts) || !(parts.rest.empty() || parts.rest == "/") ||
         parts.authority.find('@') != std::string::npos) {
-        platformLog("web service: refused base \"" + url + "\" (expected http(s)://host[:port])");
+        log("web service: refused base \"%s\" (expected http(s)://host[:port])", url.c_str());
         return false;
     }
     std::lock_guard lock(mutex);

@@ -1,6 +1,6 @@
+#include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/PlatformLog.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/SdlMixerAudio.h"
 #include "support/TempFolder.h"
@@ -48,22 +48,20 @@ void writeTone(const std::string& path, double seconds) {
 // Logs of the platform, collected while the fixture lives.
 struct AudioFiles : ::testing::Test {
     TempFolder tmp;
-    std::vector<std::string> log;
+    eng::LogCapture capture;
     void SetUp() override {
         writeTone(tmp / "button.wav", 0.2);
         std::ofstream(tmp / "broken.mp3") << "this is text, not sound";
         eng::FileUtils::getInstance()->setSearchPaths({tmp.path()});
-        eng::setPlatformLogSink([this](const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
-        eng::setPlatformLogSink(nullptr);
         AudioEngine::end();
         AudioEngine::setFactory(nullptr);
         eng::FileUtils::destroyInstance();
     }
     int logLinesAbout(const std::string& file) const {
         int n = 0;
-        for (const auto& line : log)
+        for (const auto& line : capture.texts())
             n += line.find(file) != std::string::npos;
         return n;
     }
@@ -117,13 +115,13 @@ TEST_F(AudioFiles, RecordingBackendLogsEveryCallWithTheGameTime) {
     EXPECT_EQ(calls[3].gain, 0.25f);
     EXPECT_EQ(calls[3].id, b);
     EXPECT_EQ(calls[4].id, a);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(capture.texts().empty());
 }
 
 TEST_F(AudioFiles, MissingOrUndecodableFilesAreLoggedOnceAndDoNothing) {
     for (bool real : {false, true}) {
         SCOPED_TRACE(real ? "SDL2_mixer" : "recording");
-        log.clear();
+        capture.clear();
         std::unique_ptr<AudioEngine> audio;
         if (real) {
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -195,5 +193,5 @@ TEST_F(AudioFiles, SdlMixerPlaysGeneratedWavAndMp3OnTheDummyDriver) {
         AudioEngine::end();
         AudioEngine::end(); // a second end is harmless
     }
-    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(capture.texts().empty()) << capture.texts().front();
 }

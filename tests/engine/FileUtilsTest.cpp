@@ -1,5 +1,5 @@
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -91,8 +91,7 @@ TEST(FileUtils, FailedWritesAreReportedAndKeepTheOldFile) {
     TempFolder tmp;
     FileUtils files;
     files.setWritablePath(tmp.path());
-    std::vector<std::string> log;
-    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    eng::LogCapture capture;
     ASSERT_TRUE(files.writeStringToFile("old", "keep.txt"));
     put(tmp / "plainfile", "x");
 
@@ -105,8 +104,7 @@ TEST(FileUtils, FailedWritesAreReportedAndKeepTheOldFile) {
     EXPECT_TRUE(fs::is_directory(tmp / "adir"));
     EXPECT_FALSE(fs::exists(fs::path(tmp.path()).parent_path() / "escape.txt"));
     EXPECT_EQ(files.getStringFromFile(tmp / "keep.txt"), "old");
-    eng::setPlatformLogSink(nullptr);
-    EXPECT_EQ(log.size(), 5u);
-    for (const auto& line : log)
+    EXPECT_EQ(capture.texts().size(), 5u);
+    for (const auto& line : capture.texts())
         EXPECT_EQ(line.rfind("files: ", 0), 0u) << line;
 }

@@ -1,7 +1,7 @@
 #include "engine/platform/MessageBox.h"
+#include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/MainThread.h"
-#include "engine/platform/PlatformLog.h"
 #include "engine/platform/RecordingMessageBox.h"
 #include "engine/platform/SdlMessageBox.h"
 
@@ -21,8 +21,7 @@ TEST(MessageBox, ShownAtOnceOnTheMainThreadAndPostedFromOthers) {
     auto recording = std::make_unique<RecordingMessageBox>();
     RecordingMessageBox* boxes = recording.get();
     MessageBoxBackend::setInstance(std::move(recording));
-    std::vector<std::string> log;
-    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    eng::LogCapture capture;
 
     eng::messageBox("", "No Ad to show");
     EXPECT_EQ(boxes->shown(), (std::vector<Shown>{{"", "No Ad to show"}}));
@@ -36,9 +35,8 @@ TEST(MessageBox, ShownAtOnceOnTheMainThreadAndPostedFromOthers) {
     EXPECT_EQ(boxes->shown(), (std::vector<Shown>{{"", "No Ad to show"},
                                                   {"Please check your internet connection and try again",
                                                    "No connection to store"}}));
-    eng::setPlatformLogSink(nullptr);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], "message box: \"No Ad to show\": \"\"");
+    ASSERT_EQ(capture.texts().size(), 2u);
+    EXPECT_EQ(capture.texts()[0], "message box: \"No Ad to show\": \"\"");
     MessageBoxBackend::setInstance(nullptr);
     eng::MainThread::bind(nullptr);
 }
@@ -48,12 +46,7 @@ TEST(MessageBox, DesktopBoxDoesNotBlockTheGame) {
     // is logged by the box's own thread.
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
-    std::vector<std::string> log;
-    std::mutex mutex;
-    eng::setPlatformLogSink([&](const std::string& line) {
-        std::lock_guard lock(mutex);
-        log.push_back(line);
-    });
+    eng::LogCapture capture;
     {
         eng::SdlMessageBox box;
         auto started = std::chrono::steady_clock::now();
@@ -62,15 +55,10 @@ TEST(MessageBox, DesktopBoxDoesNotBlockTheGame) {
         EXPECT_EQ(box.shown(), (std::vector<Shown>{{"hello", "Veil"}}));
         auto deadline = std::chrono::steady_clock::now() + 5s;
         for (;;) {
-            {
-                std::lock_guard lock(mutex);
-                if (log.size() >= 2 || std::chrono::steady_clock::now() > deadline) break;
-            }
+            if (capture.texts().size() >= 2 || std::chrono::steady_clock::now() > deadline) break;
             std::this_thread::sleep_for(10ms);
         }
     }
-    eng::setPlatformLogSink(nullptr);
-    std::lock_guard lock(mutex);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_NE(log[1].find("cannot show it"), std::string::npos) << log[1];
+    ASSERT_EQ(capture.texts().size(), 2u);
+    EXPECT_NE(capture.texts()[1].find("cannot show it"), std::string::npos) << capture.texts()[1];
 }

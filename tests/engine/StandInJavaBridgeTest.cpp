@@ -1,8 +1,8 @@
 #include "engine/platform/StandInJavaBridge.h"
+#include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThread.h"
-#include "engine/platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -55,16 +55,14 @@ TEST(StandInJavaBridge, RefusesWhatTheJniBridgeRefuses) {
     int runs = 0;
     bridge.define(kActivity, "setValueForCheckScreen", "(Ljava/lang/String;)V",
                   [&](const std::vector<std::string>&) { return ++runs, false; });
-    std::vector<std::string> log;
-    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    eng::LogCapture capture;
     EXPECT_FALSE(
         bridge.callStaticVoid(kActivity, "setValueForCheckScreen", "(Ljava/lang/String;)V", {"\xc0\x80"}));
     EXPECT_FALSE(bridge.callStaticVoid(kActivity, "setValueForCheckScreen", "(Ljava/lang/String;)V", {}));
     EXPECT_FALSE(
         bridge.callStaticBoolean(kActivity, "setValueForCheckScreen", "(Ljava/lang/String;)V", {"x"}));
-    eng::setPlatformLogSink(nullptr);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(capture.texts().size(), 3u);
     EXPECT_TRUE(
         bridge.callStaticVoid(kActivity, "setValueForCheckScreen", "(Ljava/lang/String;)V", {"closeApp"}));
     EXPECT_EQ(runs, 1);
@@ -96,10 +94,8 @@ TEST(JavaBridge, NativeCallbacksFromAnyThreadWaitForTheMainThread) {
     for (auto id : ranOn)
         EXPECT_EQ(id, std::this_thread::get_id());
     eng::MainThread::bind(nullptr);
-    std::vector<std::string> log;
-    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    eng::LogCapture capture;
     JavaBridge::postToMainThread([&] { ranOn.clear(); }); // no queue: dropped, never run on this thread
-    eng::setPlatformLogSink(nullptr);
     EXPECT_EQ(ranOn.size(), 3u);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(capture.texts().size(), 1u);
 }

@@ -1,5 +1,5 @@
 #include "engine/platform/UrlOpener.h"
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -16,8 +16,7 @@ using namespace std::chrono_literals;
 
 TEST(UrlOpener, OpensOnlyAbsoluteHttpLinksOfBoundedLength) {
     RecordingUrlOpener opener;
-    std::vector<std::string> log;
-    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    eng::LogCapture capture;
     const std::string longest = "https://h/" + std::string(UrlOpener::kMaxLength - 10, 'a');
     struct Case {
         std::string url;
@@ -47,14 +46,13 @@ TEST(UrlOpener, OpensOnlyAbsoluteHttpLinksOfBoundedLength) {
     std::vector<std::string> expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url.substr(0, 60));
-        std::size_t logged = log.size();
+        std::size_t logged = capture.texts().size();
         EXPECT_EQ(opener.openURL(c.url), c.opens);
         if (c.opens) expected.push_back(c.url);
         if (!c.opens) {
-            EXPECT_EQ(log.size(), logged + 1) << "a refusal is logged";
+            EXPECT_EQ(capture.texts().size(), logged + 1) << "a refusal is logged";
         }
     }
-    eng::setPlatformLogSink(nullptr);
     EXPECT_EQ(opener.opened(), expected);
 }
 
@@ -82,11 +80,9 @@ TEST(UrlOpener, DesktopOpenerPassesTheLinkAsOneArgumentWithoutAShell) {
     EXPECT_EQ(first, url);
     EXPECT_FALSE(fs::exists(tmp / "pwned"));
 
-    std::vector<std::string> log;
-    eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+    eng::LogCapture capture;
     eng::XdgUrlOpener missing(tmp / "no-such-opener");
     EXPECT_FALSE(missing.openURL("https://example.com/"));
-    eng::setPlatformLogSink(nullptr);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("cannot start"), std::string::npos);
+    ASSERT_EQ(capture.texts().size(), 1u);
+    EXPECT_NE(capture.texts()[0].find("cannot start"), std::string::npos);
 }

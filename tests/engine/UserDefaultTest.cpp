@@ -1,6 +1,6 @@
 #include "engine/platform/UserDefault.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/PlatformLog.h"
 #include "support/TempFolder.h"
 
 #include <atomic>
@@ -136,11 +136,9 @@ TEST(UserDefault, ProcessKilledMidWriteLeavesACompleteStore) {
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        std::vector<std::string> log;
-        eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+        eng::LogCapture capture;
         UserDefault store(file);
-        eng::setPlatformLogSink(nullptr);
-        EXPECT_TRUE(log.empty()) << log.front();
+        EXPECT_TRUE(capture.texts().empty()) << capture.texts().front();
         EXPECT_FALSE(fs::exists(file + ".corrupt-1"));
         // Either the seeding was not complete yet, or every filler key is there.
         if (store.getIntegerForKey("generation") > 0) {
@@ -176,8 +174,7 @@ TEST(UserDefault, CorruptOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
             fs::create_directories(file + "/inside");
         else
             std::ofstream(file, std::ios::binary) << c.content;
-        std::vector<std::string> log;
-        eng::setPlatformLogSink([&](const std::string& line) { log.push_back(line); });
+        eng::LogCapture capture;
         {
             UserDefault store(file);
             EXPECT_FALSE(store.getBoolForKey("isSound"));
@@ -185,9 +182,9 @@ TEST(UserDefault, CorruptOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
             store.setIntegerForKey("getPosterTurnIndex", 2);
             EXPECT_TRUE(store.flush());
         }
-        eng::setPlatformLogSink(nullptr);
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_NE(log[0].find("kept as " + file + ".corrupt-1"), std::string::npos) << log[0];
+        ASSERT_EQ(capture.texts().size(), 1u);
+        EXPECT_NE(capture.texts()[0].find("kept as " + file + ".corrupt-1"), std::string::npos)
+            << capture.texts()[0];
         if (c.content == "<dir>")
             EXPECT_TRUE(fs::is_directory(file + ".corrupt-1/inside"));
         else

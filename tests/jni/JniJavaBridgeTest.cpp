@@ -1,7 +1,7 @@
 #include "engine/platform/JniJavaBridge.h"
 #include "JvmFixture.h"
+#include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/PlatformLog.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -18,13 +18,7 @@ constexpr const char* kSixStrings =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/"
     "lang/String;Ljava/lang/String;)V";
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        eng::setPlatformLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { eng::setPlatformLogSink(nullptr); }
-};
+using eng::LogCapture;
 
 } // namespace
 
@@ -71,7 +65,7 @@ TEST(JniJavaBridge, MissingClassOrMethodIsAQuietNoOpAndBooleanReadsFalse) {
             EXPECT_FALSE(bridge.callStaticVoid(c.cls, c.name, c.signature, c.args));
         EXPECT_FALSE(testEnv()->ExceptionCheck()); // the lookup's NoSuchMethodError was cleared
     }
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.texts().empty());
     EXPECT_EQ(staticInt(kPartial, "calls"), 0);
     EXPECT_TRUE(bridge.callStaticVoid(kPartial, "showAd", "()V", {})); // the present method still works
     EXPECT_EQ(staticInt(kPartial, "calls"), 1);
@@ -84,7 +78,7 @@ TEST(JniJavaBridge, ExceptionsThrownByJavaAreClearedAndTheNextCallWorks) {
     EXPECT_FALSE(testEnv()->ExceptionCheck());
     EXPECT_FALSE(bridge.callStaticBoolean(kFull, "explodeBoolean", "()Z", {}));
     EXPECT_FALSE(testEnv()->ExceptionCheck());
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.texts().size(), 2u);
     EXPECT_TRUE(bridge.callStaticBoolean(kFull, "isConnected", "()Z", {}));
 }
 
@@ -115,7 +109,7 @@ TEST(JniJavaBridge, StringsReachJavaAsTheirCharactersAndInvalidUtf8IsRefused) {
         bool called = bridge.callStaticVoid(kFull, "showMoreApps", kOneString, {c.utf8});
         EXPECT_EQ(called, c.valid);
         EXPECT_EQ(staticString(kFull, "last"), c.valid ? c.java : u"before");
-        EXPECT_EQ(log.lines.size(), c.valid ? 0u : 1u);
+        EXPECT_EQ(log.texts().size(), c.valid ? 0u : 1u);
     }
 }
 
@@ -129,7 +123,7 @@ TEST(JniJavaBridge, CallsThatDoNotMatchTheirSignatureAreRefused) {
     EXPECT_FALSE(bridge.callStaticVoid(kFull, "isConnected", "()Z", {}));       // not a void method
     EXPECT_FALSE(bridge.callStaticVoid(kFull, "showAd", "(I)V", {"1"}));        // not a string parameter
     EXPECT_EQ(staticInt(kFull, "calls"), 0);
-    EXPECT_EQ(log.lines.size(), 5u);
+    EXPECT_EQ(log.texts().size(), 5u);
 }
 
 TEST(JniJavaBridge, ThreadsJavaDidNotStartAreAttachedAndFindClassesThroughTheLoader) {
