@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace eng {
 
@@ -33,8 +32,25 @@ struct SdlMessageBox::Worker {
     }
 };
 
+namespace {
+// An SDL thread rather than a std::thread: SDL frees its per-thread data (the error text) only for
+// threads it started itself.
+int runWorker(void* data) {
+    auto* worker = static_cast<std::shared_ptr<SdlMessageBox::Worker>*>(data);
+    (*worker)->run();
+    delete worker;
+    return 0;
+}
+} // namespace
+
 SdlMessageBox::SdlMessageBox() : worker_(std::make_shared<Worker>()) {
-    std::thread([worker = worker_] { worker->run(); }).detach();
+    auto* held = new std::shared_ptr<Worker>(worker_);
+    if (SDL_Thread* thread = SDL_CreateThread(runWorker, "message-box", held)) {
+        SDL_DetachThread(thread);
+    } else {
+        delete held;
+        log("message box: cannot start its thread: %s", SDL_GetError());
+    }
 }
 
 SdlMessageBox::~SdlMessageBox() {

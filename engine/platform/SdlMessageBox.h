@@ -14,8 +14,9 @@ public:
 
     void show(const std::string& message, const std::string& title) override;
 
+    struct Worker; // the thread that shows the boxes
+
 private:
-    struct Worker;
     std::shared_ptr<Worker> worker_;
 };
 
