@@ -30,6 +30,8 @@ public:
 
     // The renderer of the current GL context, or null when nothing can be drawn (no context yet).
     static Renderer* current();
+    // "Render at once": draws what the current renderer has queued; nothing when there is no renderer.
+    static void renderNow();
 
     // Queues quads already transformed to the target's space. Texture 0 draws the vertex colour alone.
     void addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,

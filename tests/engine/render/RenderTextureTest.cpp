@@ -58,6 +58,7 @@ TEST_F(RenderTextureTest, OpaqueStampClearsExactlyItsFootprintAndHalfAlphaHalves
     texture->drawNode(opaque);
     texture->drawNode(half);
     texture->end();
+    eng::Renderer::renderNow(); // as the eraser does after each stamp
 
     eng::Image image;
     ASSERT_TRUE(texture->readImage(image));

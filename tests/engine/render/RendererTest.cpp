@@ -128,3 +128,32 @@ TEST_F(RendererTest, ClipKeepsDrawingInsideItsRectangle) {
     EXPECT_THAT(at(2, 2), NearPixel(Pixel{0, 0, 0, 255}, 0));
     EXPECT_THAT(at(9, 9), NearPixel(Pixel{0, 0, 0, 255}, 0));
 }
+
+TEST_F(RendererTest, BatchesLargerThanSixteenBitIndicesAreSplitAndAllDrawn) {
+    // 20000 one-point quads along the rows of the screen, then one covering the last pixel.
+    std::vector<eng::Quad> quads;
+    for (int i = 0; i < 20000; ++i)
+        quads.push_back(rectQuad(static_cast<float>(i % 64), static_cast<float>(i / 64 % 64), 1, 1));
+    renderer->addQuads(quads.data(), quads.size(), 0, eng::BlendFunc::premultiplied(), 0);
+    renderer->endFrame();
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2u);
+    EXPECT_EQ(renderer->lastFrameStats().quads, 20000u);
+    EXPECT_THAT(at(0, 0), NearPixel((Pixel{255, 255, 255, 255}), 0));
+    EXPECT_THAT(at(63, 63), NearPixel((Pixel{255, 255, 255, 255}), 0));
+}
+
+TEST_F(RendererTest, OffscreenPassesNestAndComeBackToTheScreen) {
+    auto offscreen = eng::FrameBuffer::create(8, 8);
+    ASSERT_TRUE(offscreen);
+    renderer->addQuad(rectQuad(0, 0, 4, 4), 0, eng::BlendFunc::premultiplied(), 0); // queued for the screen
+    renderer->pushTarget(offscreen->target());
+    renderer->clear(0, 1, 0, 1);
+    renderer->addQuad(rectQuad(0, 0, 8, 8, {0, 0, 255, 255}), 0, eng::BlendFunc::premultiplied(), 0);
+    renderer->popTarget();
+    renderer->addQuad(rectQuad(60, 60, 4, 4), 0, eng::BlendFunc::premultiplied(), 0);
+    renderer->endFrame();
+    EXPECT_THAT(test::pixelAt(offscreen->readPixels(), 8, 8, 4, 4), NearPixel((Pixel{0, 0, 255, 255}), 0));
+    EXPECT_THAT(at(1, 1), NearPixel((Pixel{255, 255, 255, 255}), 0));
+    EXPECT_THAT(at(62, 62), NearPixel((Pixel{255, 255, 255, 255}), 0));
+    EXPECT_THAT(at(30, 30), NearPixel((Pixel{0, 0, 0, 255}), 0)); // the offscreen clear did not reach it
+}
