@@ -64,6 +64,10 @@ Renderer* Renderer::current() {
     return currentRenderer;
 }
 
+void Renderer::renderNow() {
+    if (currentRenderer) currentRenderer->render();
+}
+
 void Renderer::addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
                        const std::string& program) {
     addQuads(&quad, 1, texture, blend, globalZ, program);
