@@ -1,6 +1,9 @@
 #include "engine/action/Animation.h"
+#include "engine/action/CompositeActions.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/PictureFiles.h"
@@ -81,4 +84,25 @@ TEST_F(AnimateTest, FramesSurviveATexturePurge) {
     eng::TextureCache::getInstance().removeUnusedTextures();
     EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey(frame(2)), nullptr);
     animation->release();
+}
+
+TEST_F(AnimateTest, RepeatedForeverOnTheDirectorsClock) {
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(sprite);
+    director->runWithScene(scene);
+    director->mainLoop(1.0f / 60);
+    sprite->runAction(
+        eng::RepeatForever::create(eng::Animate::create(eng::Animation::create({frame(1), frame(2)}, 0.2f))));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        director->mainLoop(0.1f);
+        seen.push_back(sprite->getTextureFileName().substr(dir.path().size() + 1));
+    }
+    // Runs from the next action update: 0.2 s per frame, round and round.
+    EXPECT_EQ(seen, (std::vector<std::string>{"fire_1.png", "fire_1.png", "fire_2.png", "fire_2.png",
+                                              "fire_1.png", "fire_1.png"}));
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u);
+    director->reset();
 }
