@@ -1,6 +1,7 @@
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FakeHttpClient.h"
+#include "support/ChildProcess.h"
 #include "support/TestHttpServer.h"
 
 #include <chrono>
@@ -265,4 +266,42 @@ TEST(FakeHttpClient, AnswersInAnyOrderThroughTheQueueAndHonoursOwners) {
     queue.drain();
     EXPECT_EQ(seen,
               (std::vector<std::string>{"ftp://host/d 0 ", "https://host/b 200 B", "https://host/a 404 A"}));
+}
+
+TEST(CurlHttpClient, CertificatesAreVerifiedAgainstTheConfiguredAuthority) {
+    const std::string tls = std::string(VEIL_SOURCE_DIR) + "/tests/fixtures/tls/";
+    testing_support::ChildProcess server(
+        {"python3", tls + "https_server.py", tls + "server.pem", tls + "server.key"});
+    const std::string port = server.firstLine();
+    ASSERT_FALSE(port.empty()) << "python3 (packages.txt) runs the HTTPS server";
+
+    struct Case {
+        const char* name;
+        std::string caFile;
+        std::string host;
+        bool succeed;
+        std::string errorPart;
+    };
+    const Case cases[] = {
+        {"trusted authority", tls + "ca.pem", "127.0.0.1", true, ""},
+        {"system store only", "", "127.0.0.1", false, "certificate"},
+        {"name not in the certificate", tls + "ca.pem", "localhost", false, "localhost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskQueue queue;
+        HttpSettings settings = quick();
+        settings.caFile = c.caFile;
+        CurlHttpClient client(queue, settings);
+        auto outcome = fetch(client, queue, "https://" + c.host + ":" + port + "/");
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(outcome->response.succeed, c.succeed) << outcome->response.errorBuffer;
+        if (c.succeed) {
+            EXPECT_EQ(text(outcome->response), "secure");
+        } else {
+            EXPECT_EQ(outcome->response.responseCode, 0);
+            EXPECT_NE(outcome->response.errorBuffer.find(c.errorPart), std::string::npos)
+                << outcome->response.errorBuffer;
+        }
+    }
 }

@@ -1,0 +1,61 @@
+#include "engine/platform/PlatformServices.h"
+#include "engine/base/TaskQueue.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/UserDefault.h"
+#include "support/TempFolder.h"
+#include "support/TestHttpServer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+// A headless host's start, one frame's worth of each service, and the shutdown.
+TEST(PlatformServices, HeadlessHostGetsWorkingServicesAndShutsThemDownInOrder) {
+    testing_support::TempFolder tmp;
+    testing_support::TestHttpServer server;
+    server.route("/webservice/api/banner/5",
+                 {200, "{}", {}, 0, testing_support::TestHttpServer::Kind::Normal});
+    eng::FileUtils::getInstance()->setWritablePath(tmp / "w");
+    eng::TaskQueue queue;
+    double now = 4.0;
+    eng::installPlatformServices({&queue, false, [&] { return now; }, {}});
+
+    ASSERT_NE(eng::HttpClient::getInstance(), nullptr);
+    bool answered = false;
+    eng::HttpRequest request;
+    request.url = server.url("/webservice/api/banner/5");
+    request.callback = [&](eng::HttpClient*, const eng::HttpResponse& r) { answered = r.succeed; };
+    eng::HttpClient::getInstance()->send(std::move(request));
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        queue.drain();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_TRUE(answered);
+
+    auto* audio = dynamic_cast<eng::RecordingAudio*>(eng::AudioEngine::getInstance());
+    ASSERT_NE(audio, nullptr);
+    audio->stopAllEffects();
+    EXPECT_EQ(audio->calls().at(0).time, 4.0);
+    EXPECT_NE(dynamic_cast<eng::RecordingMessageBox*>(eng::MessageBoxBackend::getInstance()), nullptr);
+    EXPECT_TRUE(eng::UrlOpener::getInstance()->openURL("https://example.com/"));
+    EXPECT_TRUE(eng::MainThread::isCurrent());
+
+    eng::UserDefault::getInstance()->setBoolForKey("V4VC_VideoAdd", true);
+    eng::shutdownPlatformServices();
+    EXPECT_EQ(eng::HttpClient::getInstance(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(tmp / "w/UserDefault.json")); // saved on the way down
+    eng::UrlOpener::setInstance(nullptr);
+    eng::MessageBoxBackend::setInstance(nullptr);
+    eng::AudioEngine::setFactory(nullptr);
+    eng::FileUtils::destroyInstance();
+}
