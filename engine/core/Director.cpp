@@ -3,6 +3,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/TaskQueue.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/event/EventDispatcher.h"
@@ -40,6 +41,7 @@ void Director::reset() {
     eventDispatcher_->setEnabled(true);
     inputRouter_->reset();
     taskQueue_->clear();
+    view_ = nullptr;
     AutoreleasePool::current().drain();
     setVisibleSize(kDefaultVisibleSize);
     animationInterval_ = 1.0f / 60;
@@ -51,6 +53,11 @@ void Director::reset() {
     totalFrames_ = 0;
     drawHook_ = nullptr;
     purgeTexturesHook_ = nullptr;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    view_ = view;
+    if (view) setVisibleSize(view->getFrameSize());
 }
 
 void Director::setVisibleSize(const Size& size) {

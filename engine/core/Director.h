@@ -5,6 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/core/GLView.h"
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     void end() { ending_ = true; }
     bool isEnding() const { return ending_; }
 
+    // The view; none until a host or the game sets one. Setting it makes its frame the visible size.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return view_.get(); }
+
     // The visible area in points; its origin is always (0,0).
     Size getVisibleSize() const { return visibleSize_; }
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<InputRouter> inputRouter_;
     std::unique_ptr<TaskQueue> taskQueue_;
 
+    RefPtr<GLView> view_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     Size visibleSize_;

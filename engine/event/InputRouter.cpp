@@ -16,14 +16,19 @@ void InputRouter::deliver(EventTouch::EventCode code, const std::vector<RefPtr<T
 }
 
 void InputRouter::touchesBegan(const std::vector<ViewTouch>& touches) {
-    std::vector<RefPtr<Touch>> began;
+    std::vector<RefPtr<Touch>> began, stale;
     for (const ViewTouch& v : touches) {
-        if (active_.count(v.id)) continue; // a host repeating a began for a finger already down
+        // A began for a finger already down means the host lost its end: cancel the old touch.
+        if (auto it = active_.find(v.id); it != active_.end()) {
+            if (it->second.delivered && !blocked_) stale.push_back(it->second.touch);
+            active_.erase(it);
+        }
         auto* touch = new Touch(v.id, viewToEngine(v.location), v.location);
         Active entry{adoptRef(touch), !blocked_};
         if (entry.delivered) began.push_back(entry.touch);
         active_.emplace(v.id, std::move(entry));
     }
+    deliver(EventTouch::EventCode::CANCELLED, stale);
     deliver(EventTouch::EventCode::BEGAN, began);
 }
 

@@ -3,7 +3,7 @@
 // down) and are turned into the engine's (origin at the lower left, y up). Touches are tracked by id.
 // While input is blocked (the director blocks it during a transition) nothing is delivered: touches
 // that were down are cancelled when the block starts, and touches that begin during it stay silent to
-// their end.
+// their end. A began for an id that is already down cancels the old touch first.
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/event/Event.h"

@@ -266,6 +266,15 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return p ? *p - getAnchorPointInPoints() : NO_NODE_POINT;
 }
 
+Rect Node::convertRectToWorldSpace(const Rect& nodeRect) const {
+    return getNodeToWorldTransform().apply(nodeRect);
+}
+
+Rect Node::convertRectToNodeSpace(const Rect& worldRect) const {
+    auto inverse = getWorldToNodeTransform();
+    return inverse ? inverse->apply(worldRect) : Rect(NO_NODE_POINT, Size::ZERO);
+}
+
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
     return convertToNodeSpace(touch->getLocation());
 }

@@ -133,6 +133,10 @@ public:
     // For a transform that cannot be inverted this gives NO_NODE_POINT, which no content rect holds.
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    // The axis-aligned box of a rect after conversion; a rect into a node with a transform that cannot
+    // be inverted gives an empty rect at NO_NODE_POINT.
+    Rect convertRectToWorldSpace(const Rect& nodeRect) const;
+    Rect convertRectToNodeSpace(const Rect& worldRect) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // True when the world point lies in the node's content rect (edges included); never for a node

@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/TaskQueue.h"
+#include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
@@ -298,4 +299,26 @@ TEST_F(DirectorTest, PurgeHookIsCalledWhenAsked) {
     director()->setPurgeTexturesHook([&] { ++purges; });
     director()->purgeUnusedTextures();
     EXPECT_EQ(purges, 1);
+}
+
+TEST_F(DirectorTest, TheViewGivesTheVisibleSize) {
+    EXPECT_EQ(director()->getOpenGLView(), nullptr);
+    GLView* view = GLView::createWithFrameSize("Veil", {1080, 1920});
+    director()->setOpenGLView(view);
+    EXPECT_EQ(director()->getOpenGLView(), view);
+    EXPECT_EQ(director()->getVisibleSize(), Size(1080, 1920));
+    view->setFrameSize({1920, 1080});
+    EXPECT_EQ(director()->getVisibleSize(), Size(1920, 1080));
+    // Touches flip about the new height.
+    director()->runWithScene(Scene::create());
+    step();
+    Vec2 seen;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        seen = t->getLocation();
+        return false;
+    };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+    input().touchBegan(1, 10, 80);
+    EXPECT_EQ(seen, Vec2(10, 1000));
 }

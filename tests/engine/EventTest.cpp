@@ -260,3 +260,14 @@ TEST_F(EventTest, MultipleTouchesAreTrackedById) {
     EXPECT_EQ(ended, (std::vector<int>{2, 1}));
     EXPECT_EQ(input().activeTouchCount(), 0u);
 }
+
+TEST_F(EventTest, ABeganForAFingerAlreadyDownCancelsTheOldTouch) {
+    Node* layer = addNode(scene);
+    claimer(layer, "layer", false);
+    input().touchBegan(1, 0, 0);
+    input().touchBegan(1, 5, 5); // the host never sent the first touch's end
+    input().touchEnded(1, 5, 5);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"layer:began", "layer:cancelled", "layer:began", "layer:ended"}));
+    EXPECT_EQ(input().activeTouchCount(), 0u);
+}

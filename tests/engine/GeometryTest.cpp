@@ -148,3 +148,19 @@ TEST(AffineTransformTest, InverseUndoesAndSingularHasNone) {
     EXPECT_TRUE((*inv * t).apply(Vec2(4, -9)).equals({4, -9}, 1e-4f));
     EXPECT_FALSE(AffineTransform::scaling(0, 1).inverted());
 }
+
+TEST_F(EngineTest, RectsConvertAsTheBoxOfTheirCorners) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    Node* child = Node::create();
+    child->setRotation(90);
+    parent->addChild(child);
+    Rect world = child->convertRectToWorldSpace({0, 0, 10, 5});
+    expectRectNear(world, {100, 30, 10, 20});
+    expectRectNear(child->convertRectToNodeSpace(world), {0, 0, 10, 5});
+    parent->setScale(0);
+    Rect none = child->convertRectToNodeSpace(world);
+    EXPECT_FALSE(none.hasArea());
+    EXPECT_FALSE(none.intersectsRect({0, 0, 10, 5}));
+}
