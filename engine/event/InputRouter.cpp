@@ -4,6 +4,8 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
 
+#include <algorithm>
+
 namespace eng {
 
 void InputRouter::deliver(EventTouch::EventCode code, const std::vector<RefPtr<Touch>>& touches) {
@@ -24,7 +26,9 @@ void InputRouter::touchesBegan(const std::vector<ViewTouch>& touches) {
             active_.erase(it);
         }
         auto* touch = new Touch(v.id, viewToEngine(v.location), v.location);
-        Active entry{adoptRef(touch), !blocked_};
+        bool anotherDown =
+            std::any_of(active_.begin(), active_.end(), [](const auto& a) { return a.second.delivered; });
+        Active entry{adoptRef(touch), !blocked_ && (multiTouch_ || !anotherDown)};
         if (entry.delivered) began.push_back(entry.touch);
         active_.emplace(v.id, std::move(entry));
     }
@@ -86,6 +90,7 @@ void InputRouter::setBlocked(bool blocked) {
 void InputRouter::reset() {
     active_.clear();
     blocked_ = false;
+    multiTouch_ = true;
 }
 
 } // namespace eng

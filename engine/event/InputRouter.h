@@ -44,6 +44,11 @@ public:
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 
+    // With multi-touch off, a finger that goes down while another is down stays silent to its end, so
+    // handlers that follow "the first touch" never see a second finger. On by default.
+    void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+    bool isMultiTouchEnabled() const { return multiTouch_; }
+
     void setBlocked(bool blocked);
     bool isBlocked() const { return blocked_; }
     std::size_t activeTouchCount() const { return active_.size(); }
@@ -63,6 +68,7 @@ private:
     std::map<int, Active> active_;
     float viewHeight_ = 0;
     bool blocked_ = false;
+    bool multiTouch_ = true;
 };
 
 } // namespace eng

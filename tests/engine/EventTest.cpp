@@ -271,3 +271,24 @@ TEST_F(EventTest, ABeganForAFingerAlreadyDownCancelsTheOldTouch) {
               (std::vector<std::string>{"layer:began", "layer:cancelled", "layer:began", "layer:ended"}));
     EXPECT_EQ(input().activeTouchCount(), 0u);
 }
+
+TEST_F(EventTest, WithMultiTouchOffASecondFingerStaysSilent) {
+    Node* layer = addNode(scene);
+    std::vector<int> seen;
+    auto* l = EventListenerTouchAllAtOnce::create();
+    auto note = [&](const std::vector<Touch*>& ts, Event*) {
+        for (Touch* t : ts)
+            seen.push_back(t->getID());
+    };
+    l->onTouchesBegan = l->onTouchesMoved = l->onTouchesEnded = note;
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, layer);
+    input().setMultiTouchEnabled(false);
+    input().touchBegan(1, 0, 0);
+    input().touchBegan(2, 5, 5);
+    input().touchMoved(2, 6, 6);
+    input().touchMoved(1, 1, 1);
+    input().touchEnded(1, 1, 1);
+    input().touchEnded(2, 6, 6);
+    input().touchBegan(3, 0, 0); // the first finger is up again
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 1, 3}));
+}
