@@ -93,25 +93,36 @@ void RenderTexture::drawNode(Node* node) {
     node->visit(*renderer, parentToWorld);
 }
 
-bool RenderTexture::readImage(Image& out) const {
+std::vector<std::uint8_t> RenderTexture::pixels(bool withAlpha) const {
     Renderer* renderer = Renderer::current();
-    if (!frameBuffer_ || !renderer) {
-        out = Image();
-        return false;
-    }
+    if (!frameBuffer_ || !renderer) return {};
     renderer->render();
     std::vector<std::uint8_t> pixels = frameBuffer_->readPixels();
-    // Stored premultiplied; pictures keep straight alpha.
+    // Stored premultiplied: that is already the colour over black; pictures with alpha keep it straight.
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned a = pixels[i + 3];
+        if (!withAlpha) {
+            pixels[i + 3] = 255;
+            continue;
+        }
         for (std::size_t k = 0; k < 3; ++k)
             pixels[i + k] =
                 a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (pixels[i + k] * 255 + a / 2) / a));
     }
-    return out.initWithRGBA(width_, height_, std::move(pixels));
+    return pixels;
 }
 
-bool RenderTexture::saveToFile(const std::string& name, Image::Format format, const SaveCallback& callback) {
+bool RenderTexture::readImage(Image& out) const {
+    std::vector<std::uint8_t> rgba = pixels(true);
+    if (rgba.empty()) {
+        out = Image();
+        return false;
+    }
+    return out.initWithRGBA(width_, height_, std::move(rgba));
+}
+
+bool RenderTexture::saveToFile(const std::string& name, Image::Format format, bool isRGBA,
+                               const SaveCallback& callback) {
     // Held for the whole save, so a caller that lets go of the texture right away cannot free it mid-way.
     RefPtr<RenderTexture> keepAlive(this);
     // A relative name lands in the writable folder; one that climbs out of it is refused.
@@ -125,17 +136,10 @@ bool RenderTexture::saveToFile(const std::string& name, Image::Format format, co
     if (!ok)
         error = path.empty() ? "not a file name inside the writable folder"
                              : "cannot tell PNG or JPEG from the name";
-    if (ok && !(ok = readImage(image))) error = "nothing drawn: no GL context";
-    if (ok && format == Image::Format::JPEG) {
-        // No alpha in a JPEG: keep what is drawn, over black.
-        std::vector<std::uint8_t> over = image.getData();
-        for (std::size_t i = 0; i < over.size(); i += 4) {
-            const unsigned a = over[i + 3];
-            for (std::size_t k = 0; k < 3; ++k)
-                over[i + k] = static_cast<std::uint8_t>((over[i + k] * a + 127) / 255);
-            over[i + 3] = 255;
-        }
-        ok = image.initWithRGBA(width_, height_, std::move(over), &error);
+    if (ok) {
+        std::vector<std::uint8_t> rgba = pixels(isRGBA && format == Image::Format::PNG);
+        if (rgba.empty()) error = "nothing drawn: no GL context";
+        ok = !rgba.empty() && image.initWithRGBA(width_, height_, std::move(rgba), &error);
     }
     if (ok) ok = image.saveToFile(path, format, &error);
     if (!ok) log("render texture: cannot save %s: %s", name.c_str(), error.c_str());

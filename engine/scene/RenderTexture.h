@@ -37,16 +37,19 @@ public:
     // The pixels with straight alpha, the top row first. False (image empty) without a GL context.
     bool readImage(Image& out) const;
 
-    // Saves to a file: a full path, or a name in the writable folder. PNG keeps the alpha (straight);
-    // JPEG has none (what is drawn, over black). The file is written completely under a temporary name,
-    // then renamed, before this returns; the callback (if any) is then called with the full path. False,
-    // with a log line, on any failure.
+    // Saves to a file: a full path, or a name in the writable folder; format Unknown goes by the name.
+    // With isRGBA a PNG keeps the alpha (straight); a JPEG never has alpha. Without alpha the picture is
+    // what is drawn, over black. The file is written completely under a temporary name, then renamed,
+    // before this returns (so nothing is left pending); then the callback, if any, gets the full path.
+    // False, with a log line, on any failure.
     using SaveCallback = std::function<void(RenderTexture*, const std::string& fullPath, bool ok)>;
     bool saveToFile(const std::string& name, Image::Format format = Image::Format::Unknown,
-                    const SaveCallback& callback = nullptr);
+                    bool isRGBA = true, const SaveCallback& callback = nullptr);
 
 private:
     bool init(int width, int height);
+    // Straight alpha, or opaque (over black) without it; empty without a GL context.
+    std::vector<std::uint8_t> pixels(bool withAlpha) const;
     // Makes the texture and framebuffer on first use with a GL context.
     bool ensureTarget();
     RenderTarget target() const;

@@ -110,17 +110,19 @@ TEST_F(RenderTextureTest, SavesPngAndJpegWithTheTopRowFirst) {
     struct Case {
         const char* name;
         eng::Image::Format format;
+        bool isRGBA;
         Pixel topLeft, bottomLeft;
         int tolerance;
     } cases[] = {
-        {"RenderedImage.jpg", eng::Image::Format::JPEG, {255, 0, 0, 255}, {0, 0, 0, 255}, 8},
-        {"poster.png", eng::Image::Format::PNG, {255, 0, 0, 255}, {0, 0, 0, 0}, 0},
+        {"RenderedImage.jpg", eng::Image::Format::JPEG, false, {255, 0, 0, 255}, {0, 0, 0, 255}, 8},
+        {"poster.png", eng::Image::Format::PNG, true, {255, 0, 0, 255}, {0, 0, 0, 0}, 0},
+        {"opaque.png", eng::Image::Format::PNG, false, {255, 0, 0, 255}, {0, 0, 0, 255}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string calledWith;
         bool calledOk = false;
-        ASSERT_TRUE(texture->saveToFile(c.name, eng::Image::Format::Unknown,
+        ASSERT_TRUE(texture->saveToFile(c.name, eng::Image::Format::Unknown, c.isRGBA,
                                         [&](eng::RenderTexture*, const std::string& path, bool ok) {
                                             calledWith = path;
                                             calledOk = ok;
@@ -147,7 +149,7 @@ TEST_F(RenderTextureTest, SaveFailuresAreReportedAndLeaveNoFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bool called = false, calledOk = true;
-        EXPECT_FALSE(texture->saveToFile(c.name, eng::Image::Format::Unknown,
+        EXPECT_FALSE(texture->saveToFile(c.name, eng::Image::Format::Unknown, true,
                                          [&](eng::RenderTexture*, const std::string&, bool ok) {
                                              called = true;
                                              calledOk = ok;
@@ -165,7 +167,7 @@ TEST_F(RenderTextureTest, ASaveOfATextureNobodyHoldsCompletes) {
     eng::AutoreleasePool::current().drain();
     ASSERT_EQ(texture->getReferenceCount(), 1u);
     // The caller lets go inside the callback, as a level that is torn down would.
-    EXPECT_TRUE(texture->saveToFile("last.png", eng::Image::Format::PNG,
+    EXPECT_TRUE(texture->saveToFile("last.png", eng::Image::Format::PNG, true,
                                     [](eng::RenderTexture* t, const std::string&, bool) { t->release(); }));
     eng::Image back;
     ASSERT_TRUE(back.initWithFile(dir.file("last.png")));
