@@ -16,6 +16,10 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return texture;
 }
 
+RenderTexture::~RenderTexture() {
+    end();
+}
+
 bool RenderTexture::init(int width, int height) {
     if (width <= 0 || height <= 0 || !Node::init()) return false;
     width_ = width;

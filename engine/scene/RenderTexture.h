@@ -19,6 +19,8 @@ class RenderTexture : public Node {
 public:
     // Autoreleased; null for an empty size. Sizes are whole pixels.
     static RenderTexture* create(int width, int height);
+    // A pass left open (begin without end) is closed, so the renderer never draws into a freed target.
+    ~RenderTexture() override;
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
