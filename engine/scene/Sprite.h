@@ -2,6 +2,7 @@
 // A node that shows a picture (or part of one) over its content rect.
 #include "engine/base/RefPtr.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/ProgramCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -51,7 +52,7 @@ private:
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
     BlendFunc blend_ = BlendFunc::premultiplied();
-    std::string program_ = "textured";
+    std::string program_ = ProgramCache::kTextured;
 };
 
 } // namespace eng
