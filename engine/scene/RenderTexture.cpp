@@ -116,6 +116,10 @@ std::vector<std::uint8_t> RenderTexture::pixels(bool withAlpha) const {
     return pixels;
 }
 
+void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!drawing_) Node::visit(renderer, parentToWorld);
+}
+
 bool RenderTexture::readImage(Image& out) const {
     std::vector<std::uint8_t> rgba = pixels(true);
     if (rgba.empty()) {

@@ -36,6 +36,10 @@ public:
     // draws nothing.
     void drawNode(Node* node);
 
+    // While it is being drawn into, a render texture (found inside a visited tree) draws nothing: its
+    // picture would read the very pixels being written.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+
     // The pixels with straight alpha, the top row first. False (image empty) without a GL context.
     bool readImage(Image& out) const;
 

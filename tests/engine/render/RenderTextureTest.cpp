@@ -173,3 +173,19 @@ TEST_F(RenderTextureTest, ASaveOfATextureNobodyHoldsCompletes) {
     ASSERT_TRUE(back.initWithFile(dir.file("last.png")));
     EXPECT_EQ(back.pixelAt(3, 3)[1], 255);
 }
+
+TEST_F(RenderTextureTest, CapturingTheWholeSceneLeavesTheTextureItselfOut) {
+    auto* back = eng::LayerColor::create(eng::Color4B(0, 255, 0, 255), 32, 64); // the left half
+    layer->addChild(back);
+    eng::RenderTexture* texture = eng::RenderTexture::create(64, 64);
+    texture->setPosition(48, 32); // shown 16 points to the right, so drawing itself would copy the green over
+    layer->addChild(texture, 10);
+    texture->clear(1, 0, 0, 1);
+    texture->begin();
+    texture->drawNode(layer);
+    texture->end();
+    eng::Image image;
+    ASSERT_TRUE(texture->readImage(image));
+    EXPECT_THAT(texel(image, 20, 30), NearPixel((Pixel{0, 255, 0, 255}), 0));
+    EXPECT_THAT(texel(image, 40, 30), NearPixel((Pixel{255, 0, 0, 255}), 0));
+}
