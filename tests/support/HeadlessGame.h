@@ -1,0 +1,108 @@
+#pragma once
+// A game screen for tests without a window: a headless GL screen of a chosen size that the director
+// draws every frame, the generated assets on the search path, the recording audio backend, a seeded
+// random source, and fingers through the engine's input router (a PlayerSurface for the scripted
+// player).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/event/InputRouter.h"
+#include "engine/host/HeadlessGL.h"
+#include "engine/host/ScreenShot.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "support/ScriptedPlayer.h"
+
+namespace veil_test {
+
+class HeadlessGame : public PlayerSurface {
+public:
+    HeadlessGame(int width, int height, std::uint32_t seed = 1) : width_(width), height_(height) {
+        std::string error;
+        gl_ = eng::HeadlessGL::create(width, height, &error);
+        error_ = error;
+        eng::Director* director = eng::Director::getInstance();
+        director->reset();
+        director->setVisibleSize(eng::Size(float(width), float(height)));
+        eng::FileUtils::getInstance()->setSearchPaths({assetsFolder()});
+        eng::AudioEngine::end();
+        eng::random::seed(seed);
+        if (gl_) {
+            renderer_ = std::make_unique<eng::Renderer>();
+            screen_ = eng::RenderTarget{gl_->screen().name(), 0, 0, width, height, float(width), float(height)};
+            eng::connectDirectorToRenderer(*renderer_, screen_);
+        }
+    }
+    ~HeadlessGame() override {
+        eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::current().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::AudioEngine::end();
+        renderer_.reset();
+        gl_.reset();
+    }
+
+    static std::string assetsFolder() { return std::string(VEIL_BINARY_DIR) + "/assets"; }
+
+    bool ready() const { return gl_ != nullptr; }
+    const std::string& error() const { return error_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void touchDown(eng::Vec2 p) override { input().touchBegan(finger_, p.x, float(height_) - p.y); }
+    void touchMove(eng::Vec2 p) override { input().touchMoved(finger_, p.x, float(height_) - p.y); }
+    void touchUp(eng::Vec2 p) override { input().touchEnded(finger_, p.x, float(height_) - p.y); }
+    void touchCancel(eng::Vec2 p) { input().touchCancelled(finger_, p.x, float(height_) - p.y); }
+    void frame(float dt) override { eng::Director::getInstance()->mainLoop(dt); }
+    // Which finger the next touches use.
+    void useFinger(int id) { finger_ = id; }
+
+    static eng::InputRouter& input() { return *eng::Director::getInstance()->getInputRouter(); }
+
+    // The screen as a player sees it, kept as a test artefact under the build folder.
+    std::string shot(const std::string& name) const {
+        const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/" + name;
+        return gl_ ? eng::saveScreenShot(gl_->screen(), path) : "no screen";
+    }
+
+    static eng::RecordingAudio& audio() {
+        return dynamic_cast<eng::RecordingAudio&>(*eng::AudioEngine::getInstance());
+    }
+    // Effects played (in order) since the last clear, optionally only those among `files`.
+    static std::vector<std::string> effects() {
+        std::vector<std::string> out;
+        for (const auto& call : audio().calls())
+            if (call.op == "playEffect") out.push_back(call.file);
+        return out;
+    }
+    static int count(const std::string& file) {
+        int n = 0;
+        for (const std::string& played : effects()) n += played == file;
+        return n;
+    }
+    static int stopAllCount() {
+        int n = 0;
+        for (const auto& call : audio().calls()) n += call.op == "stopAllEffects";
+        return n;
+    }
+
+private:
+    int width_, height_;
+    int finger_ = 1;
+    std::string error_;
+    std::unique_ptr<eng::HeadlessGL> gl_;
+    std::unique_ptr<eng::Renderer> renderer_;
+    eng::RenderTarget screen_;
+};
+
+} // namespace veil_test
