@@ -113,6 +113,7 @@ void Spawn::stop() {
 // Repeat --------------------------------------------------------------------------------------------
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    if (!action) return nullptr;
     auto* r = new Repeat;
     r->inner_ = action;
     r->times_ = times;
@@ -145,6 +146,7 @@ void Repeat::stop() {
 // RepeatForever -------------------------------------------------------------------------------------
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
+    if (!action) return nullptr;
     auto* r = new RepeatForever;
     r->inner_ = action;
     return autoreleased(r);
@@ -173,6 +175,7 @@ void RepeatForever::stop() {
 // Speed ---------------------------------------------------------------------------------------------
 
 Speed* Speed::create(ActionInterval* action, float speed) {
+    if (!action) return nullptr;
     auto* s = new Speed;
     s->inner_ = action;
     s->speed_ = speed;

@@ -1,5 +1,6 @@
 #pragma once
-// Actions made of other actions, and the delay that spaces them.
+// Actions made of other actions, and the delay that spaces them. Repeating or speeding up nothing gives
+// nullptr.
 #include "engine/action/Action.h"
 #include "engine/base/RefPtr.h"
 

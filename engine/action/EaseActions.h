@@ -1,5 +1,5 @@
 #pragma once
-// Wrappers that play an interval action along an easing curve.
+// Wrappers that play an interval action along an easing curve. Wrapping nothing gives nullptr.
 #include "engine/action/Action.h"
 #include "engine/action/Easing.h"
 #include "engine/base/RefPtr.h"
@@ -25,6 +25,7 @@ private:
 template <float (*Curve)(float)> class EaseCurve : public ActionEase {
 public:
     static EaseCurve* create(ActionInterval* action) {
+        if (!action) return nullptr;
         auto* e = new EaseCurve;
         e->wrap(action);
         return autoreleased(e);
@@ -38,6 +39,7 @@ protected:
 template <float (*Curve)(float, float), float Default> class EaseWithParameter : public ActionEase {
 public:
     static EaseWithParameter* create(ActionInterval* action, float parameter = Default) {
+        if (!action) return nullptr;
         auto* e = new EaseWithParameter;
         e->wrap(action);
         e->parameter_ = parameter;
@@ -63,7 +65,7 @@ using EaseBackInOut = EaseCurve<easing::backInOut>;
 using EaseBounceIn = EaseCurve<easing::bounceIn>;
 using EaseBounceOut = EaseCurve<easing::bounceOut>;
 using EaseBounceInOut = EaseCurve<easing::bounceInOut>;
-// Period 0.3 unless given.
+// Period 0.3 unless given (a period of 0 or less also means 0.3).
 using EaseElasticIn = EaseWithParameter<easing::elasticIn, 0.3f>;
 using EaseElasticOut = EaseWithParameter<easing::elasticOut, 0.3f>;
 using EaseElasticInOut = EaseWithParameter<easing::elasticInOut, 0.3f>;

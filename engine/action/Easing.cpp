@@ -8,6 +8,11 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
+constexpr float kDefaultElasticPeriod = 0.3f;
+
+float usablePeriod(float period) {
+    return period > 0 ? period : kDefaultElasticPeriod;
+}
 
 bool atEnd(float t) {
     return t <= 0 || t >= 1;
@@ -94,6 +99,7 @@ float bounceInOut(float t) {
 
 float elasticIn(float t, float period) {
     if (atEnd(t)) return endValue(t);
+    period = usablePeriod(period);
     const float s = period / 4;
     t -= 1;
     return -std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);
@@ -101,12 +107,14 @@ float elasticIn(float t, float period) {
 
 float elasticOut(float t, float period) {
     if (atEnd(t)) return endValue(t);
+    period = usablePeriod(period);
     const float s = period / 4;
     return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / period) + 1;
 }
 
 float elasticInOut(float t, float period) {
     if (atEnd(t)) return endValue(t);
+    period = usablePeriod(period);
     const float s = period / 4;
     t = 2 * t - 1;
     if (t < 0) return -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);

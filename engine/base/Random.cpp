@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 
 #include <random>
+#include <utility>
 
 namespace eng::random {
 namespace {

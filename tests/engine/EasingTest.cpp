@@ -78,3 +78,10 @@ TEST(Easing, InAndOutMirrorEachOther) {
     EXPECT_LT(backIn(0.2f), 0.0f); // back curves pull back before they go
     EXPECT_GT(backOut(0.8f), 1.0f);
 }
+
+TEST(Easing, ElasticWithoutAUsablePeriodFallsBackInsteadOfNaN) {
+    for (float t : {0.25f, 0.5f, 0.75f}) {
+        EXPECT_EQ(elasticOut(t, 0), elasticOut(t, 0.3f));
+        EXPECT_EQ(elasticInOut(t, -1), elasticInOut(t, 0.3f));
+    }
+}
