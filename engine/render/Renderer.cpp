@@ -68,6 +68,14 @@ void Renderer::renderNow() {
     if (currentRenderer) currentRenderer->render();
 }
 
+FrameBuffer* Renderer::scratchFrameBuffer(int width, int height) {
+    if (!scratch_ || scratch_->width() != width || scratch_->height() != height) {
+        render(); // nothing queued may still refer to the old one
+        scratch_ = FrameBuffer::create(width, height);
+    }
+    return scratch_.get();
+}
+
 void Renderer::addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
                        const std::string& program) {
     addQuads(&quad, 1, texture, blend, globalZ, program);

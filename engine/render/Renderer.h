@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/render/GL.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/Quad.h"
 #include "engine/render/RenderTarget.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,9 @@ public:
     ProgramCache& programs() { return programs_; }
     // A 1x1 opaque white texture, for quads of plain colour.
     GLuint whiteTexture() const { return white_; }
+    // An offscreen framebuffer of that size kept by the renderer for passes that draw a scene into a
+    // picture first (transitions); made again when the size changes. Null if it cannot be made.
+    FrameBuffer* scratchFrameBuffer(int width, int height);
 
 private:
     struct Command {
@@ -94,6 +99,7 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
+    std::unique_ptr<FrameBuffer> scratch_;
 };
 
 } // namespace eng

@@ -6,7 +6,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace eng {
 
@@ -33,10 +35,11 @@ void TransitionFade::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     cover(renderer, nodeToWorld, getContentSize(), getColor(), getCoverage());
 }
 
-// A 2D likeness of a page turn: the page folds about the left edge of the screen (its width shrinks
-// with the cosine of the turn angle), with a shadow deepening on the page as it turns edge-on.
-// Forwards the outgoing scene turns away over the incoming one; backwards the incoming scene turns in
-// over the outgoing one.
+// A 2D likeness of a page turn. The page (one scene, drawn into a picture first) turns about the left
+// edge of the screen: at turn angle a, a point at fraction u of the page's width stands at u * cos(a) of
+// the screen's width, its free edge grows a little as it comes towards the viewer, and it darkens as it
+// turns edge-on. Forwards the outgoing scene turns away over the incoming one; backwards the incoming
+// scene turns in over the outgoing one.
 void TransitionPageTurn::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const float progress = getProgress();
     Scene* under = isBackwards() ? getOutScene() : getInScene();
@@ -44,13 +47,58 @@ void TransitionPageTurn::draw(Renderer& renderer, const AffineTransform& nodeToW
     const float open = isBackwards() ? progress : 1.0f - progress; // 1 = page flat, 0 = edge-on
     if (under) under->visit(renderer, nodeToWorld);
     if (!page || open <= 0.0f) return;
-    // Everything the page holds draws after the scene beneath it, even nodes with a global z.
-    renderer.render();
+
+    const RenderTarget screen = renderer.currentTarget();
+    FrameBuffer* picture = renderer.scratchFrameBuffer(screen.viewportWidth, screen.viewportHeight);
+    if (!picture) return;
+    RenderTarget pass = picture->target();
+    pass.width = screen.width;
+    pass.height = screen.height;
+    renderer.pushTarget(pass);
+    renderer.clear(0, 0, 0, 0);
+    page->visit(renderer, nodeToWorld);
+    renderer.popTarget();
+
+    constexpr int kStrips = 24;
+    const float angle = std::acos(std::clamp(open, 0.0f, 1.0f));
     const Size size = getContentSize();
-    const AffineTransform fold = nodeToWorld * AffineTransform::scaling(open, 1.0f);
-    page->visit(renderer, fold);
-    renderer.render();
-    cover(renderer, fold, size, Color3B::BLACK, (1.0f - open) * 0.6f);
+    // Window of the picture that this node's rectangle covers, as texture coordinates (rows bottom first).
+    const Vec2 lowerLeft = nodeToWorld.apply(Vec2(0, 0));
+    const Vec2 upperRight = nodeToWorld.apply(Vec2(size.width, size.height));
+    const float u0 = lowerLeft.x / screen.width, u1 = upperRight.x / screen.width;
+    const float v0 = lowerLeft.y / screen.height, v1 = upperRight.y / screen.height;
+    std::vector<Quad> strips;
+    for (int i = 0; i < kStrips; ++i) {
+        const float a = static_cast<float>(i) / kStrips, b = static_cast<float>(i + 1) / kStrips;
+        auto edge = [&](float u, float& x, float& grow) {
+            x = u * size.width * std::cos(angle);
+            grow = 1.0f + 0.12f * u * std::sin(angle);
+        };
+        float xa, ga, xb, gb;
+        edge(a, xa, ga);
+        edge(b, xb, gb);
+        const float mid = size.height / 2;
+        const auto shade =
+            static_cast<std::uint8_t>(255.0f * (1.0f - 0.55f * std::sin(angle) * (0.4f + 0.6f * b)));
+        Vertex colour = premultipliedColor(Color3B{shade, shade, shade}, 255);
+        Quad q;
+        auto corner = [&](Vertex& v, float x, float y, float u, float tv) {
+            v = colour;
+            const Vec2 p = nodeToWorld.apply(Vec2(x, y));
+            v.x = p.x;
+            v.y = p.y;
+            v.u = u;
+            v.v = tv;
+        };
+        const float ua = u0 + (u1 - u0) * a, ub = u0 + (u1 - u0) * b;
+        corner(q.bl, xa, mid - mid * ga, ua, v0);
+        corner(q.br, xb, mid - mid * gb, ub, v0);
+        corner(q.tl, xa, mid + mid * ga, ua, v1);
+        corner(q.tr, xb, mid + mid * gb, ub, v1);
+        strips.push_back(q);
+    }
+    renderer.addQuads(strips.data(), strips.size(), picture->colorTexture(), BlendFunc::premultiplied(),
+                      kOverEverything);
     renderer.render();
 }
 
