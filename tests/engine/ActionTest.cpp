@@ -259,3 +259,99 @@ TEST_F(ActionTest, TaggedActionsCanBeFoundAndStopped) {
     EXPECT_EQ(node->getActionByTag(7), nullptr);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
+
+struct EffectCase {
+    const char* name;
+    std::function<void(Node*)> prepare;
+    std::function<FiniteTimeAction*()> make;
+    int frames; // at 0.25 s
+    std::function<void(Node*)> check;
+};
+
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ActionEffect : public ActionTest, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(ActionEffect, LeavesTheNodeAsExpected) {
+    GetParam().prepare(node);
+    node->runAction(GetParam().make());
+    step(GetParam().frames);
+    GetParam().check(node);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActionEffect,
+    ::testing::Values(
+        EffectCase{"scaleByMultiplies", [](Node* n) { n->setScale(2, 3); },
+                   [] { return ScaleBy::create(0.5f, 1.5f, 2); }, 3,
+                   [](Node* n) {
+                       EXPECT_FLOAT_EQ(n->getScaleX(), 3);
+                       EXPECT_FLOAT_EQ(n->getScaleY(), 6);
+                   }},
+        EffectCase{"rotateToTurnsTheShortWay", [](Node* n) { n->setRotation(350); },
+                   [] { return RotateTo::create(1, 10); }, 3,
+                   [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 360); }}, // half-way through +20
+        EffectCase{"rotateByKeepsCounting", [](Node*) {},
+                   [] { return Repeat::create(RotateBy::create(0.5f, 360), 2); }, 5,
+                   [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 720); }},
+        EffectCase{"fadeOutFromPresent", [](Node* n) { n->setOpacity(200); },
+                   [] { return FadeOut::create(1); }, 3, [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
+        EffectCase{"fadeInToFull", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(0.5f); }, 3,
+                   [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        EffectCase{"zeroFadeIsImmediate", [](Node* n) { n->setOpacity(0); },
+                   [] { return FadeTo::create(0, 255); }, 1,
+                   [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        EffectCase{"tintByAdds",
+                   [](Node* n) {
+                       n->setColor({100, 100, 100});
+                   },
+                   [] { return TintBy::create(0.5f, 50, -100, 0); }, 3,
+                   [](Node* n) {
+                       EXPECT_EQ(n->getColor(), (Color3B{150, 0, 100}));
+                   }},
+        EffectCase{"jumpPeaksHalfWay", [](Node*) {},
+                   [] {
+                       return JumpBy::create(1, {100, 0}, 80, 1);
+                   },
+                   3,
+                   [](Node* n) {
+                       EXPECT_TRUE(n->getPosition().equals({50, 80}));
+                   }},
+        EffectCase{"jumpToOwnPlaceEndsThere", [](Node* n) { n->setPosition(7, 9); },
+                   [] {
+                       return JumpTo::create(0.5f, {7, 9}, 30, 1);
+                   },
+                   3, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 9)); }},
+        EffectCase{"bezierToEndsOnItsPoint", [](Node* n) { n->setPosition(10, 10); },
+                   [] {
+                       return BezierTo::create(0.5f, {{0, 100}, {100, 100}, {100, 0}});
+                   },
+                   3,
+                   [](Node* n) {
+                       EXPECT_TRUE(n->getPosition().equals({100, 0}));
+                   }},
+        EffectCase{"bezierByIsRelative", [](Node* n) { n->setPosition(10, 10); },
+                   [] {
+                       return BezierBy::create(0.5f, {{0, 100}, {100, 100}, {100, 0}});
+                   },
+                   2,
+                   [](Node* n) {
+                       EXPECT_TRUE(n->getPosition().equals({60, 85}));
+                   }},
+        EffectCase{"easedMoveEndsExactly", [](Node*) {},
+                   [] {
+                       return EaseElasticOut::create(MoveTo::create(0.5f, {33, 44}));
+                   },
+                   3, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(33, 44)); }},
+        EffectCase{"spawnRunsTogether", [](Node*) {},
+                   [] {
+                       return Spawn::create(MoveBy::create(0.5f, {10, 0}), ScaleTo::create(1, 2), nullptr);
+                   },
+                   3,
+                   [](Node* n) {
+                       EXPECT_EQ(n->getPosition(), Vec2(10, 0));
+                       EXPECT_FLOAT_EQ(n->getScale(), 1.5f);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });

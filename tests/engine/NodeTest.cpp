@@ -177,3 +177,36 @@ TEST_F(EngineTest, CreatedObjectsLiveUntilTheEndOfTheFrameUnlessRetained) {
     scene->removeAllChildren();
     EXPECT_EQ(alive, 0);
 }
+
+TEST_F(EngineTest, LayersArePlacedByTheirCornerAndScaleAboutTheirCentre) {
+    director()->setVisibleSize({200, 100});
+    Layer* layer = Layer::create();
+    layer->setPosition(10, 20);
+    EXPECT_EQ(layer->getBoundingBox(), Rect(10, 20, 200, 100));
+    layer->setScale(0.5f);
+    EXPECT_EQ(layer->getBoundingBox(), Rect(60, 45, 100, 50));
+    Scene* scene = Scene::create();
+    EXPECT_EQ(scene->getContentSize(), Size(200, 100));
+}
+
+TEST_F(EngineTest, ColourCascadesOnlyWhenAsked) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setColor({255, 0, 128});
+    EXPECT_EQ(child->getDisplayedColor(), Color3B::WHITE);
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor(), (Color3B{255, 0, 128}));
+}
+
+TEST_F(EngineTest, HiddenAncestorHidesFromHitRules) {
+    Node* grand = Node::create();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    grand->addChild(parent);
+    parent->addChild(child);
+    EXPECT_TRUE(child->isVisibleInHierarchy());
+    grand->setVisible(false);
+    EXPECT_FALSE(child->isVisibleInHierarchy());
+    EXPECT_TRUE(child->isVisible());
+}

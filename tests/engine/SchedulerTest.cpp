@@ -134,3 +134,28 @@ TEST_F(SchedulerTest, MainThreadTasksRunAtTheStartOfTheNextFrame) {
     step();
     EXPECT_EQ(order, (std::vector<std::string>{"task", "schedule"}));
 }
+
+TEST_F(SchedulerTest, SchedulingAKeyAgainReplacesItsTimer) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    std::vector<std::string> fired;
+    n->schedule([&](float) { fired.push_back("old"); }, 0.25f, "k");
+    n->schedule([&](float) { fired.push_back("new"); }, 0.5f, "k");
+    step(4);
+    EXPECT_EQ(fired, (std::vector<std::string>{"new", "new"}));
+}
+
+TEST_F(SchedulerTest, IntervalsKeepTheirPaceAtUnevenSteps) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    int fired = 0;
+    n->schedule([&](float) { ++fired; }, 0.1f, "tick");
+    for (int i = 0; i < 60; ++i)
+        step(1, 1.0f / 60); // one second
+    EXPECT_GE(fired, 9);
+    EXPECT_LE(fired, 10);
+    for (int i = 0; i < 600; ++i)
+        step(1, 1.0f / 60); // ten more
+    EXPECT_GE(fired, 108);
+    EXPECT_LE(fired, 110);
+}
