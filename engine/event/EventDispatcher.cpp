@@ -159,7 +159,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
     using Code = EventTouch::EventCode;
     const Code code = event.getEventCode();
     std::vector<Touch*> remaining = event.getTouches();
-    std::vector<RefPtr<Touch>> keepTouches(remaining.begin(), remaining.end());
+    std::vector<RefPtr<Touch>> keepTouches(remaining.begin(), remaining.end()); // handlers may drop them
 
     auto oneByOne = sorted(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE));
     for (Touch* touch : event.getTouches()) {
@@ -170,7 +170,8 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
             event.setCurrentTarget(l->node_);
             bool claimed = false;
             if (code == Code::BEGAN) {
-                if (l->onTouchBegan && l->onTouchBegan(touch, &event)) {
+                auto began = l->onTouchBegan; // a handler may replace itself
+                if (began && began(touch, &event)) {
                     l->claimed_.emplace_back(touch);
                     claimed = true;
                 }
