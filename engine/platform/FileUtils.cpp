@@ -18,10 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<FileUtils>& instance() {
-    static std::unique_ptr<FileUtils> current;
-    return current;
-}
+std::mutex instanceMutex;
+std::unique_ptr<FileUtils> instanceOwner;
+std::atomic<FileUtils*> instancePointer{nullptr};
 
 std::string defaultWritablePath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/veil/";
@@ -57,12 +56,19 @@ bool writeAll(int fd, const void* data, std::size_t size) {
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
-    if (!instance()) instance() = std::make_unique<FileUtils>();
-    return instance().get();
+    if (FileUtils* files = instancePointer.load(std::memory_order_acquire)) return files;
+    std::lock_guard lock(instanceMutex);
+    if (!instanceOwner) {
+        instanceOwner = std::make_unique<FileUtils>();
+        instancePointer.store(instanceOwner.get(), std::memory_order_release);
+    }
+    return instanceOwner.get();
 }
 
 void FileUtils::destroyInstance() {
-    instance().reset();
+    std::lock_guard lock(instanceMutex);
+    instancePointer.store(nullptr, std::memory_order_release);
+    instanceOwner.reset();
 }
 
 FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}

@@ -45,6 +45,12 @@ JniJavaBridge::JniJavaBridge(JavaVM* vm, jobject classLoader) : vm_(vm) {
     if (loadClass_) loader_ = e->NewGlobalRef(classLoader);
 }
 
+std::unique_ptr<JniJavaBridge> JniJavaBridge::fromEnv(JNIEnv* env, jobject classLoader) {
+    JavaVM* vm = nullptr;
+    if (!env || env->GetJavaVM(&vm) != JNI_OK || !vm) return nullptr;
+    return std::make_unique<JniJavaBridge>(vm, classLoader);
+}
+
 JniJavaBridge::~JniJavaBridge() {
     if (!loader_) return;
     if (JNIEnv* e = env()) e->DeleteGlobalRef(loader_);

@@ -6,6 +6,7 @@
 #include "engine/platform/JavaBridge.h"
 
 #include <jni.h>
+#include <memory>
 
 namespace eng {
 
@@ -15,6 +16,8 @@ public:
     // that Java did not start; without it, FindClass is used. A global reference is kept.
     explicit JniJavaBridge(JavaVM* vm, jobject classLoader = nullptr);
     ~JniJavaBridge() override;
+    // For a host that is handed a JNIEnv at start-up rather than the JavaVM.
+    static std::unique_ptr<JniJavaBridge> fromEnv(JNIEnv* env, jobject classLoader = nullptr);
 
 protected:
     bool invoke(std::string_view classPath, std::string_view name, std::string_view signature, char result,

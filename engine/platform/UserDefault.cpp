@@ -4,10 +4,12 @@
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,10 +23,10 @@ namespace eng {
 
 namespace {
 
-std::unique_ptr<UserDefault>& instance() {
-    static std::unique_ptr<UserDefault> current;
-    return current;
-}
+// The shared store: made once, also when the first caller is not the main thread.
+std::mutex instanceMutex;
+std::unique_ptr<UserDefault> instanceOwner;
+std::atomic<UserDefault*> instancePointer{nullptr};
 
 // Reads the whole file; false only when it exists and cannot be read.
 bool readFile(const std::string& path, std::string& out, bool& exists) {
@@ -53,15 +55,20 @@ bool readFile(const std::string& path, std::string& out, bool& exists) {
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
-    if (!instance()) {
+    if (UserDefault* store = instancePointer.load(std::memory_order_acquire)) return store;
+    std::lock_guard lock(instanceMutex);
+    if (!instanceOwner) {
         std::string folder = FileUtils::getInstance()->getWritablePath();
-        instance() = std::make_unique<UserDefault>(folder + kFileName);
+        instanceOwner = std::make_unique<UserDefault>(folder + kFileName);
+        instancePointer.store(instanceOwner.get(), std::memory_order_release);
     }
-    return instance().get();
+    return instanceOwner.get();
 }
 
 void UserDefault::destroyInstance() {
-    instance().reset();
+    std::lock_guard lock(instanceMutex);
+    instancePointer.store(nullptr, std::memory_order_release);
+    instanceOwner.reset();
 }
 
 UserDefault::UserDefault(std::string filePath, FlushPolicy policy)
@@ -213,6 +220,7 @@ bool UserDefault::save() {
 }
 
 void UserDefault::load() {
+    removeStaleTemporaries();
     std::string text;
     bool exists = false;
     if (!readFile(filePath_, text, exists)) {
@@ -251,6 +259,18 @@ void UserDefault::load() {
     }
     std::unique_lock lock(mapMutex_);
     values_ = std::move(loaded);
+}
+
+// Temporaries of saves that a crash interrupted; the store itself is intact beside them.
+void UserDefault::removeStaleTemporaries() {
+    namespace fs = std::filesystem;
+    fs::path file(filePath_);
+    std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    }
 }
 
 void UserDefault::moveAside(const std::string& reason) {

@@ -69,6 +69,7 @@ private:
     void set(std::string_view key, Value value);
     void changed(); // after the map changed: save now or wake the writer
     void load();
+    void removeStaleTemporaries();
     void moveAside(const std::string& reason);
     bool save();
     void writerLoop();

@@ -145,9 +145,12 @@ TEST(UserDefault, ProcessKilledMidWriteLeavesACompleteStore) {
             for (int k = 0; k < 2000; ++k)
                 ASSERT_EQ(store.getStringForKey("filler" + std::to_string(k)), filler);
         }
+        // The interrupted save's temporary is cleared away on loading; only the store is left.
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(tmp.path()))
+            ++entries;
+        EXPECT_EQ(entries, 1);
         fs::remove(file);
-        for (const auto& e : fs::directory_iterator(tmp.path()))
-            fs::remove(e.path()); // orphaned temporaries
     }
 }
 
@@ -238,6 +241,18 @@ TEST(UserDefault, WriterThreadAndPollingReaderSeeOldOrNewValues) {
         EXPECT_TRUE(store.getBoolForKey(videoKey(n)));
     ASSERT_TRUE(store.flush());
     EXPECT_TRUE(UserDefault(tmp / "s.json").getBoolForKey(videoKey(96)));
+}
+
+TEST(UserDefault, SharedStoreIsMadeOnceWhicheverThreadAsksFirst) {
+    TempFolder tmp;
+    eng::FileUtils::getInstance()->setWritablePath(tmp.path());
+    UserDefault* seen[2] = {};
+    std::thread java([&] { seen[0] = UserDefault::getInstance(); });
+    seen[1] = UserDefault::getInstance();
+    java.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    UserDefault::destroyInstance();
+    eng::FileUtils::destroyInstance();
 }
 
 TEST(UserDefault, SharedStoreLivesInTheWritableFolder) {

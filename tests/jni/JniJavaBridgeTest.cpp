@@ -23,7 +23,9 @@ using eng::LogCapture;
 } // namespace
 
 TEST(JniJavaBridge, CallsEveryKindOfMethodOnAClassThatHasThem) {
-    JniJavaBridge bridge(testJvm());
+    auto made = JniJavaBridge::fromEnv(testEnv()); // as a host handed the env at start-up
+    ASSERT_NE(made, nullptr);
+    JniJavaBridge& bridge = *made;
     setStaticInt(kFull, "calls", 0);
     EXPECT_TRUE(bridge.callStaticVoid(kFull, "showAd", "()V", {}));
     EXPECT_TRUE(bridge.callStaticVoid(kFull, "showMoreApps", kOneString,
