@@ -5,8 +5,8 @@
 // at scale 0 or clipped away, are never hit, whatever lies under them. A disabled menu ignores touches.
 // The menu sits at (0, 0) with no size, so its items' positions are in its parent's space.
 #include "engine/base/RefPtr.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchListeners.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 

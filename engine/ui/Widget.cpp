@@ -1,8 +1,8 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchListeners.h"
 #include "engine/scene/TouchHit.h"
 
 namespace eng::ui {

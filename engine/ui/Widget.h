@@ -4,8 +4,8 @@
 // inside its content rect and inside every clipping scroll view around it). The click fires when the
 // finger lifts inside it, unless a scroll view around it took the touch over as a drag.
 #include "engine/base/RefPtr.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchListeners.h"
 #include "engine/scene/Node.h"
 
 #include <functional>

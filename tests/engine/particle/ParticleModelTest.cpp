@@ -1,7 +1,7 @@
 #include "engine/scene/particle/ParticleConfigReader.h"
 #include "engine/scene/particle/ParticleSimulation.h"
 
-#include "support/FixtureFile.h"
+#include "engine/support/FixtureFile.h"
 #include <cmath>
 
 #include <gtest/gtest.h>

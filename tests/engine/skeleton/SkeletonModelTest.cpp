@@ -3,7 +3,7 @@
 #include "engine/scene/skeleton/SkeletonJsonReader.h"
 #include "engine/scene/skeleton/SkeletonPose.h"
 
-#include "support/FixtureFile.h"
+#include "engine/support/FixtureFile.h"
 #include <cmath>
 
 #include <gtest/gtest.h>

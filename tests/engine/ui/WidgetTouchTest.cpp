@@ -1,11 +1,11 @@
 // Which touches menus and buttons take, headless through the real dispatcher.
 #include "engine/EngineFixture.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/TouchListeners.h"
+#include "engine/event/EventListenerTouch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Widget.h"
 
 #include <functional>
 #include <string>
@@ -14,17 +14,6 @@
 using namespace eng;
 
 namespace {
-
-// The touch behaviour every widget shares, without pictures.
-class Tappable : public ui::Widget {
-public:
-    static Tappable* create() { return createObject<Tappable>(); }
-    bool init() override {
-        setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        setTouchEnabled(true);
-        return ui::Widget::init();
-    }
-};
 
 class WidgetTouchTest : public EngineTest {
 public:
@@ -68,8 +57,8 @@ public:
         return i;
     }
 
-    ui::Widget* button(const std::string& name, Vec2 at) {
-        auto* b = Tappable::create();
+    ui::Button* button(const std::string& name, Vec2 at) {
+        auto* b = ui::Button::create(); // no picture: the hit box is set by hand
         b->setContentSize({40, 40});
         b->setPosition(at);
         b->addClickEventListener([this, name](Ref*) { log.push_back(name); });
@@ -85,7 +74,7 @@ public:
     Node* below = nullptr;
     Menu* menu = nullptr;
     MenuItem *itemA = nullptr, *itemH = nullptr;
-    ui::Widget *buttonB = nullptr, *buttonC = nullptr;
+    ui::Button *buttonB = nullptr, *buttonC = nullptr;
     ui::ScrollView* list = nullptr;
     std::vector<std::string> log;
 };
