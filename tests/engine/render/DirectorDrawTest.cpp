@@ -53,7 +53,9 @@ TEST_F(DirectorDrawTest, EachFrameDrawsTheRunningScene) {
 }
 
 TEST_F(DirectorDrawTest, FadeGoesThroughItsColour) {
-    director->runWithScene(colourScene(eng::Color4B(255, 0, 0, 255)));
+    eng::Scene* outgoing = colourScene(eng::Color4B(255, 0, 0, 255));
+    outgoing->getChildren().front()->setGlobalZOrder(1); // drawn over the rest, yet under the fade
+    director->runWithScene(outgoing);
     director->mainLoop(0.1f);
     auto* fade =
         eng::TransitionFade::create(1.0f, colourScene(eng::Color4B(0, 0, 255, 255)), eng::Color3B::WHITE);
