@@ -1,5 +1,5 @@
 #include "engine/platform/PlatformServices.h"
-#include "engine/base/TaskQueue.h"
+#include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -18,16 +18,17 @@
 
 using namespace std::chrono_literals;
 
-// A headless host's start, one frame's worth of each service, and the shutdown.
+// A headless host's start, the director's frames delivering an answer, each service, and the shutdown.
 TEST(PlatformServices, HeadlessHostGetsWorkingServicesAndShutsThemDownInOrder) {
     testing_support::TempFolder tmp;
     testing_support::TestHttpServer server;
     server.route("/webservice/api/banner/5",
                  {200, "{}", {}, 0, testing_support::TestHttpServer::Kind::Normal});
     eng::FileUtils::getInstance()->setWritablePath(tmp / "w");
-    eng::TaskQueue queue;
-    double now = 4.0;
-    eng::installPlatformServices({&queue, false, [&] { return now; }, {}});
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    eng::installPlatformServices(
+        {director->getTaskQueue(), false, [director] { return director->getTotalTime(); }, {}});
 
     ASSERT_NE(eng::HttpClient::getInstance(), nullptr);
     bool answered = false;
@@ -37,7 +38,7 @@ TEST(PlatformServices, HeadlessHostGetsWorkingServicesAndShutsThemDownInOrder) {
     eng::HttpClient::getInstance()->send(std::move(request));
     auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!answered && std::chrono::steady_clock::now() < deadline) {
-        queue.drain();
+        director->mainLoop(1.0f / 60.0f); // each frame runs the tasks other threads posted
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_TRUE(answered);
@@ -45,7 +46,8 @@ TEST(PlatformServices, HeadlessHostGetsWorkingServicesAndShutsThemDownInOrder) {
     auto* audio = dynamic_cast<eng::RecordingAudio*>(eng::AudioEngine::getInstance());
     ASSERT_NE(audio, nullptr);
     audio->stopAllEffects();
-    EXPECT_EQ(audio->calls().at(0).time, 4.0);
+    EXPECT_GT(director->getTotalTime(), 0.0);
+    EXPECT_EQ(audio->calls().at(0).time, director->getTotalTime());
     EXPECT_NE(dynamic_cast<eng::RecordingMessageBox*>(eng::MessageBoxBackend::getInstance()), nullptr);
     EXPECT_TRUE(eng::UrlOpener::getInstance()->openURL("https://example.com/"));
     EXPECT_TRUE(eng::MainThread::isCurrent());
@@ -58,4 +60,5 @@ TEST(PlatformServices, HeadlessHostGetsWorkingServicesAndShutsThemDownInOrder) {
     eng::MessageBoxBackend::setInstance(nullptr);
     eng::AudioEngine::setFactory(nullptr);
     eng::FileUtils::destroyInstance();
+    director->reset();
 }
