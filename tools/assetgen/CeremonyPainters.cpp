@@ -203,7 +203,7 @@ void doli(Art& a) {
     } else if (part == "front") {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         roundedRect(cr, w * 0.18, h * 0.3, w * 0.64, h * 0.58, 10);
-        roundedRect(cr, w * 0.27, h * 0.38, w * 0.46, h * 0.42, 60);
+        roundedRect(cr, w * 0.21, h * 0.34, w * 0.58, h * 0.5, 50);
         rgb(cr, c.lighter(0.1));
         cairo_fill_preserve(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

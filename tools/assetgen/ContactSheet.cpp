@@ -50,4 +50,37 @@ std::string writeContactSheet(const std::string& outPng, const std::string& dir,
     return missing.empty() ? "" : "cannot read " + missing;
 }
 
+std::string writeComposition(const std::string& outPng, int w, int h, const std::string& dir,
+                             const std::vector<std::string>& items) {
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_paint(cr);
+    std::string missing;
+    for (const std::string& item : items) {
+        std::string name = item.substr(0, item.find(':'));
+        double x = 0, y = 0, scale = 1;
+        std::sscanf(item.c_str() + name.size(), ":%lf:%lf:%lf", &x, &y, &scale);
+        cairo_surface_t* pic = cairo_image_surface_create_from_png((dir + "/" + name).c_str());
+        if (cairo_surface_status(pic) == CAIRO_STATUS_SUCCESS) {
+            double pw = cairo_image_surface_get_width(pic), ph = cairo_image_surface_get_height(pic);
+            cairo_save(cr);
+            cairo_translate(cr, x, h - y);
+            cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, pic, -pw / 2, -ph / 2);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        } else {
+            missing += name + " ";
+        }
+        cairo_surface_destroy(pic);
+    }
+    cairo_surface_flush(out);
+    bool ok = cairo_surface_write_to_png(out, outPng.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_destroy(out);
+    if (!ok) return "cannot write " + outPng;
+    return missing.empty() ? "" : "cannot read " + missing;
+}
+
 } // namespace assets

@@ -9,4 +9,9 @@ namespace assets {
 std::string writeContactSheet(const std::string& outPng, const std::string& dir,
                               const std::vector<std::string>& names, int cell);
 
+// A scene preview: each item "name:x:y[:scale]" drawn centred at (x, y), y measured up from the bottom as
+// the game places sprites, in a w x h picture. Returns an error text or "".
+std::string writeComposition(const std::string& outPng, int w, int h, const std::string& dir,
+                             const std::vector<std::string>& items);
+
 } // namespace assets

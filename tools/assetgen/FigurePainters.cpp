@@ -55,46 +55,36 @@ double height(bool foot) {
     return foot ? 736 : 712;
 }
 
+// Fingers and toes are capsules ending at the nail positions the levels place the nails at, so every nail
+// lands on a tip. All parts run the same way round, so their union fills (and clips) as one shape.
 void path(cairo_t* cr, bool foot) {
-    cairo_new_sub_path(cr);
+    auto quad = [cr](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_line_to(cr, x2, y2);
+        cairo_line_to(cr, x3, y3);
+        cairo_close_path(cr);
+    };
     if (!foot) {
-        // arm from the top edge, the back of the hand, four fingers hanging down and the thumb at the right
-        cairo_move_to(cr, 62, 712);
-        cairo_curve_to(cr, 70, 600, 80, 480, 62, 380);
-        cairo_curve_to(cr, 30, 330, 8, 250, 10, 150); // little finger's outer edge
-        cairo_curve_to(cr, 10, 125, 44, 120, 46, 150);
-        cairo_line_to(cr, 72, 230);
-        cairo_line_to(cr, 82, 60); // ring finger
-        cairo_curve_to(cr, 84, 28, 130, 28, 130, 60);
-        cairo_line_to(cr, 136, 200);
-        cairo_line_to(cr, 138, 30); // middle finger
-        cairo_curve_to(cr, 140, 0, 186, 0, 186, 30);
-        cairo_line_to(cr, 192, 200);
-        cairo_line_to(cr, 200, 58); // index finger
-        cairo_curve_to(cr, 202, 28, 250, 28, 250, 60);
-        cairo_line_to(cr, 248, 250);
-        cairo_curve_to(cr, 256, 240, 262, 230, 262, 225); // thumb
-        cairo_curve_to(cr, 270, 200, 306, 205, 302, 240);
-        cairo_curve_to(cr, 298, 300, 270, 360, 240, 410);
-        cairo_curve_to(cr, 226, 480, 230, 600, 236, 712);
-        cairo_close_path(cr);
+        static const double nails[4][3] = {{27, 149, 38}, {106, 57, 46}, {162, 28, 48}, {225, 56, 46}};
+        quad(66, 380, 240, 380, 236, 712, 62, 712); // forearm
+        quad(14, 300, 272, 300, 240, 470, 66, 470); // wrist into the back of the hand
+        roundedRect(cr, 10, 170, 266, 200, 60);     // back of the hand
+        for (const auto& n : nails)
+            roundedRect(cr, n[0] - n[2] / 2, n[1] - 24, n[2], 300 - (n[1] - 24), n[2] / 2);
+        cairo_save(cr);
+        cairo_translate(cr, 281, 234); // the thumb, angled out to the right
+        cairo_rotate(cr, 0.49);
+        roundedRect(cr, -24, -24, 48, 150, 24);
+        cairo_restore(cr);
     } else {
-        // shin from the top, the ankle, the top of the foot and five toes, the big toe at the right
-        cairo_move_to(cr, 80, 736);
-        cairo_curve_to(cr, 86, 620, 96, 520, 80, 430);
-        cairo_curve_to(cr, 40, 360, 22, 260, 24, 170);
-        cairo_curve_to(cr, 22, 140, 60, 136, 60, 168); // little toe
-        cairo_curve_to(cr, 62, 130, 66, 100, 88, 96);
-        cairo_curve_to(cr, 110, 98, 110, 130, 108, 140); // fourth
-        cairo_curve_to(cr, 110, 90, 112, 56, 130, 54);
-        cairo_curve_to(cr, 150, 54, 152, 90, 150, 100); // middle
-        cairo_curve_to(cr, 154, 60, 158, 36, 178, 36);
-        cairo_curve_to(cr, 198, 36, 200, 70, 198, 84); // second
-        cairo_curve_to(cr, 206, 40, 220, 22, 250, 22);
-        cairo_curve_to(cr, 284, 22, 290, 60, 284, 110); // big toe
-        cairo_curve_to(cr, 286, 240, 262, 340, 236, 440);
-        cairo_curve_to(cr, 224, 540, 226, 640, 232, 736);
-        cairo_close_path(cr);
+        static const double nails[5][3] = {
+            {42, 162, 36}, {87, 113, 40}, {128, 71, 42}, {176, 54, 46}, {250, 50, 64}};
+        quad(82, 430, 236, 430, 232, 736, 80, 736); // shin
+        roundedRect(cr, 22, 100, 264, 400, 100);    // the foot
+        for (const auto& n : nails)
+            roundedRect(cr, n[0] - n[2] / 2, n[1] - 26, n[2], 120, n[2] / 2);
     }
 }
 } // namespace limb
@@ -107,34 +97,28 @@ void palmCentres(double out[2][2]) {
     out[1][1] = 330;
 }
 
+// Palms up, fingers down, thumbs toward the middle; parts run the same way round (see limb::path).
 void path(cairo_t* cr) {
     double c[2][2];
     palmCentres(c);
     for (int side = 0; side < 2; ++side) {
         double x = c[side][0], dir = side == 0 ? 1 : -1;
         cairo_new_sub_path(cr);
-        cairo_move_to(cr, x - 75, 740);
-        cairo_line_to(cr, x + 75, 740);
-        cairo_curve_to(cr, x + 80, 600, x + 100, 520, x + 115, 430);
-        cairo_curve_to(cr, x + 125, 330, x + 120, 240, x + 112, 150);
-        cairo_curve_to(cr, x + 110, 100, x + 80, 95, x + 78, 140);
-        // fingers from one side to the other, the thumb on the inner side
-        for (int f = 0; f < 4; ++f) {
-            double fx = x + 60 - f * 38;
-            cairo_line_to(cr, fx + 14, 120);
-            cairo_curve_to(cr, fx + 14, 40 + (f == 1 || f == 2 ? -25 : 0), fx - 20,
-                           40 + (f == 1 || f == 2 ? -25 : 0), fx - 20, 120);
-        }
-        cairo_curve_to(cr, x - 118, 240, x - 122, 330, x - 110, 420);
-        cairo_curve_to(cr, x - 100, 520, x - 80, 600, x - 75, 740);
+        cairo_move_to(cr, x - 80, 400);
+        cairo_line_to(cr, x + 80, 400);
+        cairo_line_to(cr, x + 76, 740);
+        cairo_line_to(cr, x - 76, 740);
         cairo_close_path(cr);
-        // thumb toward the middle of the picture
-        double tx = side == 0 ? x + 118 : x - 118;
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, tx, 430);
-        cairo_curve_to(cr, tx + dir * 60, 380, tx + dir * 80, 300, tx + dir * 60, 260);
-        cairo_curve_to(cr, tx + dir * 45, 240, tx + dir * 20, 260, tx, 320);
-        cairo_close_path(cr);
+        roundedRect(cr, x - 112, 150, 224, 290, 90);
+        static const double fingers[4][2] = {{-69, 60}, {-23, 34}, {23, 30}, {69, 56}};
+        for (const auto& f : fingers)
+            roundedRect(cr, x + f[0] * dir - 23, f[1], 46, 230 - f[1], 23);
+        cairo_save(cr);
+        // the thumb leaves the palm's inner edge and points down toward the middle
+        cairo_translate(cr, x + dir * 92, 330);
+        cairo_rotate(cr, -dir * 2.67);
+        roundedRect(cr, -24, -24, 48, 170, 24);
+        cairo_restore(cr);
     }
 }
 } // namespace hands
@@ -448,7 +432,7 @@ void bride(Art& a) {
     cairo_line_to(cr, 370, 300);
     cairo_curve_to(cr, 350, 560, 340, 720, 230, 720);
     cairo_close_path(cr);
-    rgb(cr, a.col(2), 0.75);
+    rgb(cr, a.col(2), 0.55);
     cairo_fill(cr);
     for (double y = 40; y < 420; y += 60) {
         cairo_move_to(cr, 140 + (420 - y) * 0.05, y);
@@ -460,6 +444,9 @@ void bride(Art& a) {
 void limbPicture(Art& a, bool foot) {
     cairo_t* cr = a.cr;
     YUp up(a, limb::width(foot), limb::height(foot));
+    // outline first, fill over it: the parts' inner edges vanish and only the outer edge stays
+    limb::path(cr, foot);
+    outline(cr, kSkinLine, 6);
     limb::path(cr, foot);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, limb::width(foot), 0);
     Rgb l = kSkin.lighter(0.15), d = kSkin.darker(0.08);
@@ -469,7 +456,7 @@ void limbPicture(Art& a, bool foot) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    outline(cr, kSkinLine, 3);
+    cairo_new_path(cr);
     // knuckle or ankle creases
     if (!foot) {
         for (double x : {106.0, 162.0, 225.0}) {
@@ -477,9 +464,6 @@ void limbPicture(Art& a, bool foot) {
             cairo_curve_to(cr, x - 5, 244, x + 5, 244, x + 14, 250);
             outline(cr, kSkinLine, 2, 0.6);
         }
-    } else {
-        ellipse(cr, 60, 470, 16, 22);
-        outline(cr, kSkinLine, 2, 0.5);
     }
 }
 
@@ -494,9 +478,10 @@ void henaHands(Art& a) {
     cairo_t* cr = a.cr;
     YUp up(a, hands::W, hands::H);
     hands::path(cr);
+    outline(cr, kSkinLine, 6);
+    hands::path(cr);
     rgb(cr, kSkin);
-    cairo_fill_preserve(cr);
-    outline(cr, kSkinLine, 3);
+    cairo_fill(cr);
     double c[2][2];
     hands::palmCentres(c);
     for (auto& p : c) {

@@ -95,7 +95,7 @@ void faceLayer(Art& a) {
         cairo_save(cr);
         cutEyesAndMouth(cr);
         cairo_clip(cr);
-        speckles(cr, cx, cy, rx, ry, 160, 3, 12, c, 0.55, seed);
+        speckles(cr, cx, cy, rx, ry, 110, 3, 10, c, 0.5, seed);
         speckles(cr, cx, cy, rx * 0.8, ry * 0.8, 12, 25, 50, c, 0.18, seed + 7);
         cairo_restore(cr);
     } else if (kind == "eyedust") {
@@ -278,7 +278,7 @@ void hennaOn(cairo_t* cr, double px, double py, double scale, int n, const Rgb& 
     }
     // lines up the fingers and vines down to the wrist
     for (int f = 0; f < 4; ++f) {
-        double fx = 60 - f * 38;
+        double fx = 69 - f * 46 + 3;
         for (int d = 0; d < 4; ++d) {
             ellipse(cr, fx - 3, -150 - d * 32, 7 - (n % 3), 7 - (n % 3));
             rgb(cr, c);
@@ -292,6 +292,39 @@ void hennaOn(cairo_t* cr, double px, double py, double scale, int n, const Rgb& 
         ellipse(cr, (i % 2 ? 30 : -30), y + 28, 9, 14);
     }
     outline(cr, c, lw);
+    cairo_restore(cr);
+}
+
+// The henna hands with design n in the hands' own coordinates (y up, 644 x 740).
+void hennaHands(cairo_t* cr, int n, const Rgb& c, bool withSkin) {
+    double centres[2][2];
+    hands::palmCentres(centres);
+    if (withSkin) {
+        hands::path(cr);
+        outline(cr, kSkinLine, 8);
+        hands::path(cr);
+        rgb(cr, kSkin);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    hands::path(cr);
+    cairo_clip(cr);
+    for (auto& p : centres)
+        hennaOn(cr, p[0], p[1], 1.0, n, c);
+    cairo_restore(cr);
+}
+
+// hennathumb n: a card showing both hands with design n, as the design choice offers it.
+void hennaThumb(Art& a) {
+    cairo_t* cr = a.cr;
+    roundedRect(cr, 3, 3, a.w - 6, a.h - 6, 24);
+    fillShaded(cr, a.col(1), 0, a.h);
+    outline(cr, a.col(1).darker(0.35), 5);
+    double s = std::min((a.w - 30) / hands::W, (a.h - 40) / hands::H);
+    cairo_save(cr);
+    cairo_translate(cr, (a.w - hands::W * s) / 2, (a.h + hands::H * s) / 2 - 6);
+    cairo_scale(cr, s, -s);
+    hennaHands(cr, static_cast<int>(a.num("n", 1)), a.col(0), true);
     cairo_restore(cr);
 }
 
@@ -339,29 +372,31 @@ void makeup(Art& a) {
             cairo_fill(cr);
             cairo_pattern_destroy(p);
         }
-    } else if (part == "lens" || part == "whiteeye" || part == "eyeline") {
-        // eyes sit 70 left and right of the centre, as on the head
-        for (double x : {cx - 70, cx + 70}) {
-            if (part == "lens") {
-                ellipse(cr, x, cy, H * 0.3, H * 0.3);
-                rgb(cr, c);
-                cairo_fill(cr);
-                ellipse(cr, x, cy, H * 0.13, H * 0.13);
-                cairo_set_source_rgb(cr, 0.05, 0.03, 0.03);
-                cairo_fill(cr);
-                ellipse(cr, x + H * 0.09, cy - H * 0.09, H * 0.06, H * 0.06);
+    } else if (part == "whiteeye" || part == "eyeline") {
+        // face-sized layers: the eyes where the head has them
+        YUp up(a, head::W, head::H);
+        for (double x : {head::eyeL, head::eyeR}) {
+            ellipse(cr, x, head::eyeY, 38, 16);
+            if (part == "whiteeye") {
                 cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_fill(cr);
+                cairo_fill_preserve(cr);
+                outline(cr, {0.25, 0.15, 0.12}, 2);
             } else {
-                ellipse(cr, x, cy, 38, 16);
-                if (part == "whiteeye") {
-                    cairo_set_source_rgb(cr, 1, 1, 1);
-                    cairo_fill_preserve(cr);
-                    outline(cr, {0.25, 0.15, 0.12}, 2);
-                } else {
-                    outline(cr, {0.1, 0.05, 0.05}, 3);
-                }
+                outline(cr, {0.1, 0.05, 0.05}, 3);
             }
+        }
+    } else if (part == "lens") {
+        // irises 70 left and right of the centre, as the head's eyes
+        for (double x : {cx - 70, cx + 70}) {
+            ellipse(cr, x, cy, H * 0.3, H * 0.3);
+            rgb(cr, c);
+            cairo_fill(cr);
+            ellipse(cr, x, cy, H * 0.13, H * 0.13);
+            cairo_set_source_rgb(cr, 0.05, 0.03, 0.03);
+            cairo_fill(cr);
+            ellipse(cr, x + H * 0.09, cy - H * 0.09, H * 0.06, H * 0.06);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill(cr);
         }
     } else if (part == "lash") {
         for (double x : {cx - 70, cx + 70}) {
@@ -462,24 +497,30 @@ void makeup(Art& a) {
         // the head's centre (204, 205) lies at (247, 350) in this canvas (hair placed at (197, 255) on the
         // head)
         double fx = 247, fy = 350;
+        // the face stays open: clip it out, then fill the hair's outline
+        cairo_save(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, 0, 0, 480, 600);
+        ellipse(cr, fx, fy, 150, 196);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         int style = n % 4;
+        double len = style == 1 ? 560 : style == 2 ? 470 : 590;
         cairo_new_sub_path(cr);
         cairo_move_to(cr, fx, 20);
         cairo_curve_to(cr, fx + 210, 20, fx + 200, 200, fx + 190, 330);
-        double len = style == 1 ? 560 : style == 2 ? 470 : 590;
         cairo_curve_to(cr, fx + 200, 420, fx + 210, len - 40, fx + 170, len);
-        cairo_line_to(cr, fx + 130, len - 10);
-        cairo_curve_to(cr, fx + 150, 420, fx + 150, 300, fx, 300);
-        cairo_curve_to(cr, fx - 150, 300, fx - 150, 420, fx - 130, len - 10);
+        cairo_line_to(cr, fx + 120, len - 10);
+        cairo_curve_to(cr, fx + 150, 420, fx + 150, 330, fx + 120, 250);
+        cairo_line_to(cr, fx - 120, 250);
+        cairo_curve_to(cr, fx - 150, 330, fx - 150, 420, fx - 120, len - 10);
         cairo_line_to(cr, fx - 170, len);
         cairo_curve_to(cr, fx - 210, len - 40, fx - 200, 420, fx - 190, 330);
         cairo_curve_to(cr, fx - 200, 200, fx - 210, 20, fx, 20);
         cairo_close_path(cr);
-        ellipse(cr, fx, fy, 152, 198);
         fillShaded(cr, c, 0, 600);
-        cairo_new_path(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        outline(cr, c.darker(0.4), 3);
+        cairo_restore(cr);
         if (style == 3) {
             ellipse(cr, fx, 40, 70, 45); // a bun
             fillOutline(cr, c, c.darker(0.4), 3);
@@ -528,6 +569,7 @@ void addLayerPainters(PainterTable& t) {
     t["limblayer"] = limbLayer;
     t["nail"] = nail;
     t["henna"] = henna;
+    t["hennathumb"] = hennaThumb;
     t["makeup"] = makeup;
     t["dupatta"] = dupatta;
 }

@@ -507,7 +507,7 @@ void spray(Art& a) {
 void cutter(Art& a) {
     cairo_t* cr = a.cr;
     double w = a.w, h = a.h;
-    double lift = a.has("open") ? 0.28 : a.has("snap") ? 0.02 : 0.1;
+    double lift = a.has("open") ? 0.2 : a.has("snap") ? 0.02 : 0.08;
     roundedRect(cr, w * 0.04, h * 0.5, w * 0.9, h * 0.22, h * 0.1);
     fillOutline(cr, kMetal, kMetal.darker(0.45), 2);
     cairo_save(cr);
@@ -647,6 +647,26 @@ void drop(Art& a) {
     cairo_fill(cr);
 }
 
+// foam: a heap of bubbles (shampoo and conditioner on the hair).
+void foam(Art& a) {
+    cairo_t* cr = a.cr;
+    unsigned s = seedOf(a.entry->name);
+    for (int i = 0; i < 40; ++i) {
+        s = s * 1664525u + 1013904223u;
+        double x = a.w * (0.2 + 0.6 * ((s >> 8) % 1000) / 1000.0);
+        s = s * 1664525u + 1013904223u;
+        double y = a.h * (0.25 + 0.5 * ((s >> 8) % 1000) / 1000.0);
+        double r = std::min(a.w, a.h) * (0.08 + 0.1 * ((s >> 4) % 100) / 100.0);
+        ellipse(cr, x, y, r, r);
+        rgb(cr, a.col(0), 0.92);
+        cairo_fill_preserve(cr);
+        outline(cr, a.col(0).darker(0.15), 1.5);
+        ellipse(cr, x - r * 0.3, y - r * 0.3, r * 0.25, r * 0.25);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_fill(cr);
+    }
+}
+
 void bubble(Art& a) {
     cairo_t* cr = a.cr;
     double r = std::min(a.w, a.h) / 2 - 2;
@@ -749,7 +769,7 @@ void noseStrip(Art& a) {
     cairo_t* cr = a.cr;
     int f = static_cast<int>(a.num("frame", 1));
     double w = a.w, h = a.h;
-    double lift = (f - 1) * 0.18;
+    double lift = (f - 1) * 0.1;
     cairo_save(cr);
     cairo_translate(cr, w * 0.85, h / 2);
     cairo_rotate(cr, -lift);
@@ -876,6 +896,7 @@ void addPropPainters(PainterTable& t) {
     t["louse"] = louse;
     t["drop"] = drop;
     t["bubble"] = bubble;
+    t["foam"] = foam;
     t["ring"] = ring;
     t["pointer"] = pointer;
     t["acne"] = acne;

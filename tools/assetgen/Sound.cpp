@@ -119,6 +119,10 @@ Args recipe(const std::string& kind, double d, const std::string& arg) {
     } else if (kind == "chop") {
         int n = std::max(1, static_cast<int>(d / 0.3 + 0.5));
         add({"synth", "0.08", "brownnoise", "pad", "0", fmt(d / n - 0.08), "repeat", std::to_string(n - 1)});
+    } else if (kind == "snips") {
+        int n = std::max(1, static_cast<int>(d / 0.4 + 0.5));
+        add({"synth", "0.09", "square", "2400:700", "fade", "q", "0", "0.09", "0.08", "pad", "0",
+             fmt(d / n - 0.09), "repeat", std::to_string(n - 1)});
     } else if (kind == "plane") {
         add({"synth", D, "brownnoise", "bandpass", "400", "300", "fade", "h", fmt(d / 3), D, fmt(d / 3)});
     } else {

@@ -137,7 +137,7 @@ void board(Art& a) {
     outline(cr, a.col(0), std::max(4.0, a.w * 0.012));
     double bar = std::clamp(a.h * 0.16, 30.0, 70.0);
     roundedRect(cr, a.w * 0.15, 12, a.w * 0.7, bar, bar / 2);
-    fillShaded(cr, a.col(0), 12, 12 + bar);
+    fillShaded(cr, a.col(0).darker(0.2), 12, 12 + bar);
     text(cr, a.text(), a.w / 2, 12 + bar / 2, bar * 0.55, a.w * 0.64, kWhite);
 }
 
@@ -295,6 +295,7 @@ void icon(Art& a) {
     cairo_t* cr = a.cr;
     roundedRect(cr, 2, 2, a.w - 4, a.h - 4, a.w * 0.2);
     fillShaded(cr, a.col(0), 0, a.h);
+    cairo_new_path(cr);
     drawSubject(cr, a.word(0, "star"), a.w / 2, a.h / 2, a.w * 0.6, kWhite);
 }
 

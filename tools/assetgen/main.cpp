@@ -1,6 +1,7 @@
 // assetgen: reads the asset manifest and writes every file it lists into the output folder.
 //   assetgen <manifest> <hand-written assets folder> <output folder> [-j N]
 //   assetgen --sheet <out.png> <folder> <picture>...   (a contact sheet of some generated pictures)
+//   assetgen --compose <out.png> <W> <H> <folder> <picture:x:y[:scale]>...   (a scene preview)
 // Pictures are drawn with Cairo, sounds are made with espeak-ng, sox and lame, hand-written files are
 // copied, and the font is copied from the system under its mapping. Files whose manifest line (and
 // generator) did not change since the last run are kept, so an edit regenerates only what it touched.
@@ -123,6 +124,12 @@ std::string entryKey(const Entry& e, const std::string& sourceDir, const std::st
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 7 && std::string(argv[1]) == "--compose") {
+        std::vector<std::string> items(argv + 6, argv + argc);
+        std::string err = writeComposition(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argv[5], items);
+        if (!err.empty()) std::fprintf(stderr, "assetgen: %s\n", err.c_str());
+        return err.empty() ? 0 : 1;
+    }
     if (argc >= 5 && std::string(argv[1]) == "--sheet") {
         std::vector<std::string> names(argv + 4, argv + argc);
         std::string err = writeContactSheet(argv[2], argv[3], names, 256);
