@@ -269,6 +269,7 @@ TEST(FakeHttpClient, AnswersInAnyOrderThroughTheQueueAndHonoursOwners) {
 }
 
 TEST(CurlHttpClient, CertificatesAreVerifiedAgainstTheConfiguredAuthority) {
+    TestHttpServer::bypassProxies();
     const std::string tls = std::string(VEIL_SOURCE_DIR) + "/tests/fixtures/tls/";
     testing_support::ChildProcess server(
         {"python3", tls + "https_server.py", tls + "server.pem", tls + "server.key"});

@@ -27,7 +27,9 @@ public:
         Kind kind = Kind::Normal;
     };
 
-    TestHttpServer();
+    TestHttpServer(); // also bypasses proxies
+    // Proxy settings of the environment would send loopback requests elsewhere; tests drop them.
+    static void bypassProxies();
     ~TestHttpServer();
 
     void route(const std::string& path, Reply reply);
