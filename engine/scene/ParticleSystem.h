@@ -39,6 +39,7 @@ public:
     bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
 
     PositionType getPositionType() const;
+    // Starts the system over: live particles are dropped.
     void setPositionType(PositionType type);
     const BlendFunc& getBlendFunc() const { return blend_; }
     Texture2D* getTexture() const { return texture_.get(); }

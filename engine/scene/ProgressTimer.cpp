@@ -1,5 +1,6 @@
 #include "engine/scene/ProgressTimer.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/QuadBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ProgressGeometry.h"
@@ -9,7 +10,8 @@
 namespace eng {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    if (!sprite) return nullptr;
+    // A missing picture gives a timer that shows nothing rather than a null the caller would trip on.
+    if (!sprite) log("ProgressTimer: no sprite; the timer shows nothing");
     auto* timer = createObject<ProgressTimer>();
     timer->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     timer->setSprite(sprite);

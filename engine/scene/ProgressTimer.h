@@ -13,7 +13,8 @@ class ProgressTimer : public Node {
 public:
     enum class Type { RADIAL, BAR };
 
-    // Null without a sprite. Starts radial, at 0 %, midpoint (0.5, 0.5), change rate (1, 1).
+    // Without a sprite (a picture that failed to load) it shows nothing. Starts radial, at 0 %, midpoint
+    // (0.5, 0.5), change rate (1, 1).
     static ProgressTimer* create(Sprite* sprite);
 
     void setType(Type type) { type_ = type; }

@@ -61,6 +61,12 @@ public:
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void removeChild(Node* child, bool cleanup = true) override;
+    // Looked up in the inner container too, where the children live.
+    Node* getChildByTag(int tag) const { return container_->getChildByTag(tag); }
+    Node* getChildByName(const std::string& name) const { return container_->getChildByName(name); }
+    const std::vector<Node*>& getChildren() const { return container_->getChildren(); }
+    std::size_t getChildrenCount() const { return container_->getChildrenCount(); }
+    void removeChildByTag(int tag, bool cleanup = true) { container_->removeChildByTag(tag, cleanup); }
 
     bool clipContainsWorldPoint(const Vec2& worldPoint) const override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

@@ -140,6 +140,17 @@ TEST_F(PictureWidgetsTest, ProgressBarFillsFromTheLeft) {
     EXPECT_THAT(at(42, 32), NearPixel(kBlack, 0));
 }
 
+TEST_F(PictureWidgetsTest, AProgressTimerWithoutAPictureShowsNothing) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create("nowhere.png"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(logged("no sprite"));
+    bar->setPercentage(50);
+    bar->setPosition(32, 32);
+    scene->addChild(bar);
+    frames(1);
+    EXPECT_THAT(at(32, 32), NearPixel(kBlack, 0));
+}
+
 TEST_F(PictureWidgetsTest, RadialProgressSweepsClockwiseFromTwelve) {
     ProgressTimer* pie = ProgressTimer::create(Sprite::create("square.png"));
     pie->setPosition(32, 32); // anchored in the middle: (12..52, 12..52)

@@ -169,3 +169,18 @@ TEST_F(ScrollViewTest, ClippingFollowsMovingAndScaledParents) {
     EXPECT_FALSE(list->clipContainsWorldPoint({91, 51}));
     EXPECT_TRUE(list->clipContainsWorldPoint({191, 51}));
 }
+
+TEST_F(ScrollViewTest, ChildrenLiveInTheInnerContainer) {
+    auto* child = Node::create();
+    list->addChild(child, 10, 7);
+    EXPECT_EQ(child->getParent(), list->getInnerContainer());
+    EXPECT_EQ(child->getLocalZOrder(), 10);
+    EXPECT_EQ(list->getChildByTag(7), child);
+    EXPECT_EQ(list->getChildrenCount(), 1u);
+    list->removeChildByTag(7);
+    EXPECT_EQ(list->getChildrenCount(), 0u);
+    list->addChild(Node::create());
+    list->removeAllChildren();
+    EXPECT_EQ(list->getChildrenCount(), 0u);
+    EXPECT_EQ(list->getInnerContainer()->getParent(), list);
+}
