@@ -1,5 +1,6 @@
 // The script runner against a recording stand-in for the host, at fixed 1/60 s frames.
 #include "engine/host/ScriptRunner.h"
+#include "engine/render/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -137,14 +138,13 @@ TEST(ScriptRunner, AFileThatCannotBeWrittenFailsTheRunWithStatusOne) {
 }
 
 TEST(ScriptRunner, RelativeShotsGoToTheShotsFolderAndAreCreatedThere) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / ("shots-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    test::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     ScriptRun run("shot a.png\nshot /abs/b.png\ntree t.json\n", (dir / "deep").string());
     ASSERT_EQ(run.go(), State::Finished);
     EXPECT_EQ(run.actions.log, (std::vector<std::string>{"f0 shot " + (dir / "deep" / "a.png").string(),
                                                          "f0 shot /abs/b.png", "f0 tree t.json"}));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "deep"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptRunner, WithoutWaitingAStreamThatHasNotDeliveredKeepsTheRunGoing) {
@@ -171,8 +171,8 @@ TEST(ScriptRunner, AReadAheadStreamDeliversEveryLineThenEnds) {
 }
 
 TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
-    const auto dir = std::filesystem::path(testing::TempDir()) / ("script-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    test::TempDir temp;
+    const std::filesystem::path dir = temp.path();
     const auto good = (dir / "good.txt").string();
     const auto bad = (dir / "bad.txt").string();
     std::ofstream(good) << "# demo\ntap 1 2\n\nquit\n";
@@ -192,5 +192,4 @@ TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
     EXPECT_EQ(runner.afterFrame(kStep, false), State::Running);
     EXPECT_EQ(runner.afterFrame(kStep, false), State::Finished);
     EXPECT_EQ(actions.log, (std::vector<std::string>{"f0 down 1 2", "f0 up 1 2"}));
-    std::filesystem::remove_all(dir);
 }
