@@ -102,7 +102,7 @@ options:
   --assets DIR      the resource folder (default the build's assets folder)
   --seed N          seed of the random source
   --script FILE     run the commands of FILE on the frame clock; - reads standard input
-  --shots DIR       folder for the script's screenshots (default the working folder)
+  --shots DIR       folder for the script's screenshots, trees and dumps (default the working folder)
   --web-base URL    base of the web service, e.g. http://127.0.0.1:8080
   --offline         behave as if there were no network
   --help            this text

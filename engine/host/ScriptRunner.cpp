@@ -88,7 +88,7 @@ void ScriptRunner::start(const ScriptCommand& c) {
     case ScriptOp::Shot:
     case ScriptOp::Tree:
     case ScriptOp::Dump: {
-        const std::string path = outputPath(c.file, c.op == ScriptOp::Shot);
+        const std::string path = outputPath(c.file);
         const std::string what = c.op == ScriptOp::Shot   ? actions_.saveShot(path)
                                  : c.op == ScriptOp::Tree ? actions_.writeTree(path)
                                                           : actions_.writeDump(path);
@@ -136,11 +136,11 @@ void ScriptRunner::fail(int code, const ScriptCommand& command, const std::strin
     message_ = source_.name() + ":" + std::to_string(command.line) + ": " + what;
 }
 
-std::string ScriptRunner::outputPath(const std::string& file, bool shot) const {
+std::string ScriptRunner::outputPath(const std::string& file) const {
     namespace fs = std::filesystem;
-    if (!shot || shotsDir_.empty() || fs::path(file).is_absolute()) return file;
+    if (shotsDir_.empty() || fs::path(file).is_absolute()) return file;
     std::error_code ec;
-    fs::create_directories(shotsDir_, ec); // a failure shows as the shot's own write error
+    fs::create_directories(shotsDir_, ec); // a failure shows as the file's own write error
     return (fs::path(shotsDir_) / file).string();
 }
 

@@ -28,7 +28,8 @@ class ScriptRunner {
 public:
     enum class State { Running, Finished, Failed };
 
-    // Relative shot names are put in `shotsDir` (created when needed); empty means the working folder.
+    // Relative names of shots, trees and dumps are put in `shotsDir` (created when needed); empty means
+    // the working folder.
     ScriptRunner(ScriptSource& source, ScriptActions& actions, std::string shotsDir = {});
 
     // Call after each frame has been drawn, with its step. With `wait` the runner blocks on a source
@@ -46,7 +47,7 @@ private:
     bool advance(double dt); // true when the command in progress has finished
     void start(const ScriptCommand& command);
     void fail(int code, const ScriptCommand& command, const std::string& what);
-    std::string outputPath(const std::string& file, bool shot) const;
+    std::string outputPath(const std::string& file) const;
 
     ScriptSource& source_;
     ScriptActions& actions_;

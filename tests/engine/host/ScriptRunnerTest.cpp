@@ -137,13 +137,14 @@ TEST(ScriptRunner, AFileThatCannotBeWrittenFailsTheRunWithStatusOne) {
     EXPECT_EQ(run.actions.log, std::vector<std::string>{"f0 shot a.png"});
 }
 
-TEST(ScriptRunner, RelativeShotsGoToTheShotsFolderAndAreCreatedThere) {
+TEST(ScriptRunner, RelativeOutputNamesGoToTheShotsFolderWhichIsCreated) {
     test::TempDir temp;
     const std::filesystem::path dir = temp.path();
     ScriptRun run("shot a.png\nshot /abs/b.png\ntree t.json\n", (dir / "deep").string());
     ASSERT_EQ(run.go(), State::Finished);
-    EXPECT_EQ(run.actions.log, (std::vector<std::string>{"f0 shot " + (dir / "deep" / "a.png").string(),
-                                                         "f0 shot /abs/b.png", "f0 tree t.json"}));
+    EXPECT_EQ(run.actions.log,
+              (std::vector<std::string>{"f0 shot " + (dir / "deep" / "a.png").string(), "f0 shot /abs/b.png",
+                                        "f0 tree " + (dir / "deep" / "t.json").string()}));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "deep"));
 }
 
