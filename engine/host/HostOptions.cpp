@@ -22,7 +22,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
            height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
-bool parseSeed(const std::string& text, std::uint64_t& seed) {
+bool parseSeed(const std::string& text, std::uint32_t& seed) {
     const char* end = text.data() + text.size();
     auto r = std::from_chars(text.data(), end, seed);
     return !text.empty() && r.ec == std::errc() && r.ptr == end;
@@ -64,8 +64,9 @@ HostCommandLine parseHostCommandLine(const std::vector<std::string>& args, const
             if (!value(o.assetsDir)) return fail("--assets needs a folder");
         } else if (arg == "--seed") {
             if (!value(v)) return fail("--seed needs a number");
-            std::uint64_t seed = 0;
-            if (!parseSeed(v, seed)) return fail("--seed '" + v + "' is not a whole number >= 0");
+            std::uint32_t seed = 0;
+            if (!parseSeed(v, seed))
+                return fail("--seed '" + v + "' is not a whole number from 0 to 4294967295");
             o.seed = seed;
         } else if (arg == "--script") {
             if (!value(o.script)) return fail("--script needs a file, or - for standard input");

@@ -14,7 +14,7 @@ struct HostOptions {
     int height = 1024;
     std::string dataDir;   // the writable folder
     std::string assetsDir; // the read-only resources
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint32_t> seed;
     std::string script; // empty: none; "-": standard input
     std::string shotsDir;
     std::string webBase; // empty: the application's default

@@ -60,6 +60,7 @@ TEST(HostOptions, BadCommandLinesAreRefusedWithAMessage) {
         {"--size", " 10x10"},
         {"--seed", "-1"},
         {"--seed", "1.5"},
+        {"--seed", "4294967296"},
         {"--seed"},
         {"--data"},
         {"--data", ""},
