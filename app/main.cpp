@@ -1,18 +1,31 @@
-// The `veil` program. Until the hosts exist it plays the engine's headless demo.
-#include "HeadlessDemo.h"
+// The `veil` program: the game in a window, or headless for tests, demos and driver programs.
+#include "app/DemoApplication.h"
+#include "engine/core/Application.h"
+#include "engine/host/HostOptions.h"
+#include "engine/host/Hosts.h"
 
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    bool headless = false, demo = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--headless")
-            headless = true;
-        else if (arg == "--demo")
-            demo = true;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    eng::HostCommandLine line = eng::parseHostCommandLine(args, {eng::userDataDir("veil"), VEIL_ASSETS_DIR});
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "veil: %s\n", line.error.c_str());
+        return 2;
     }
-    if (!headless || !demo) std::puts("veil: no window yet; playing the headless demo.");
-    return runHeadlessDemo(stdout);
+    if (line.help) {
+        std::fputs(eng::hostUsage("veil").c_str(), stdout);
+        return 0;
+    }
+    line.options.title = "Veil";
+    // The start-up hook makes the application object; the game's hook replaces the demo's here.
+    startDemoApplication();
+    eng::Application* app = eng::Application::getInstance();
+    if (!app) {
+        std::fputs("veil: the start-up hook made no application\n", stderr);
+        return 1;
+    }
+    return line.options.headless ? eng::runHeadless(line.options, *app) : eng::runDesktop(line.options, *app);
 }

@@ -76,12 +76,23 @@ struct SavedState {
 
 std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, int deviceW, int deviceH,
                                                      const GLContextBits& bits, std::string& error) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display for a window: ") + SDL_GetError();
         return nullptr;
     }
     w->sdlStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing; a window nobody sees is an error
+    // unless someone asked for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display for a window (SDL found only its '" + driver + "' video driver)";
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -99,7 +99,8 @@ Runs the game in a window, or headless with --headless.
 options:
   --headless        no window: fixed 1/60 s frames as fast as the machine goes
   --size WxH        emulated device size in points (default 768x1024), e.g. 1080x1920
-  --data DIR        the writable folder (default $XDG_DATA_HOME/veil or ~/.local/share/veil)
+  --data DIR        the writable folder (default $XDG_DATA_HOME/)" +
+           program + " or ~/.local/share/" + program + R"()
   --assets DIR      the resource folder (default the build's assets folder)
   --seed N          seed of the random source
   --script FILE     run the commands of FILE on the frame clock; - reads standard input

@@ -19,6 +19,7 @@ struct HostOptions {
     std::string shotsDir;
     std::string webBase; // empty: the application's default
     bool offline = false;
+    std::string title; // of the window
 };
 
 // Folders the options fall back to when the command line names none.
