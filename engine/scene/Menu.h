@@ -20,8 +20,9 @@ class Menu : public Node {
 public:
     static Menu* create();
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
-    template <typename... Items> static Menu* create(MenuItem* first, Items*... rest) {
-        return createWithArray(std::vector<MenuItem*>{first, rest...});
+    // Items in order; a trailing nullptr, as other engines want it, is allowed and ignored.
+    template <typename... Rest> static Menu* create(MenuItem* first, Rest... rest) {
+        return createWithArray(std::vector<MenuItem*>{first, static_cast<MenuItem*>(rest)...});
     }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }

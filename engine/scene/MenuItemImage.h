@@ -12,9 +12,9 @@ class MenuItemImage : public MenuItem {
 public:
     static MenuItemImage* create();
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
-                                 const Callback& callback);
+                                 const Callback& callback = nullptr);
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
-                                 const std::string& disabledImage, const Callback& callback);
+                                 const std::string& disabledImage, const Callback& callback = nullptr);
 
     // A node (usually a Sprite) or a picture file; an empty name or null removes that picture.
     void setNormalImage(Node* image);

@@ -114,6 +114,11 @@ TEST_F(PictureWidgetsTest, MenuItemImagePicturesFromFilesCanBeSwapped) {
     frames(1);
     EXPECT_THAT(at(32, 32), NearPixel(kBlue, 0));
     EXPECT_EQ(item->getChildrenCount(), 2u);
+    // Three pictures and no callback: the disabled one shows once the item is off.
+    MenuItemImage* plain = MenuItemImage::create("normal.png", "pressed.png", "disabled.png");
+    plain->setEnabled(false);
+    EXPECT_TRUE(plain->getDisabledImage()->isVisible());
+    EXPECT_FALSE(plain->getNormalImage()->isVisible());
 }
 
 TEST_F(PictureWidgetsTest, ProgressBarFillsFromTheLeft) {

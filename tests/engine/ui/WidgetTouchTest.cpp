@@ -32,7 +32,7 @@ public:
         itemA = item("A", {100, 100});
         itemH = item("H", {100, 100});
         itemH->setVisible(false);
-        menu = Menu::create(itemA, itemH);
+        menu = Menu::create(itemA, itemH, nullptr);
         scene->addChild(menu, 1);
 
         // Button B: 40 x 40 around (300, 100).
