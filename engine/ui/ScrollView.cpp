@@ -72,10 +72,11 @@ void ScrollView::updateRanges() {
     if (!container_) return;
     const Size frame = getContentSize();
     const Size inner = container_->getContentSize();
-    vertical_.setRange(scrollsVertically() ? frame.height - inner.height : vertical_.position(),
-                       scrollsVertically() ? 0.f : vertical_.position());
-    horizontal_.setRange(scrollsHorizontally() ? frame.width - inner.width : horizontal_.position(),
-                         scrollsHorizontally() ? 0.f : horizontal_.position());
+    // An axis that does not scroll keeps the content's top and left edges at the frame's.
+    const float top = frame.height - inner.height;
+    vertical_.setRange(top, scrollsVertically() ? 0.f : top);
+    horizontal_.setRange(scrollsHorizontally() ? frame.width - inner.width : 0.f, 0.f);
+    applyPosition();
 }
 
 void ScrollView::applyPosition() {

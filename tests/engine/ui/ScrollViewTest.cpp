@@ -45,6 +45,14 @@ TEST_F(ScrollViewTest, StartsAtTheTopAndJumpsToEveryEnd) {
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, -500.f);
     list->jumpToLeft();
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, 0.f);
+    // Taller than the frame, a strip keeps its top edge at the frame's and cannot move up or down.
+    list->setInnerContainerSize({700, 400});
+    EXPECT_FLOAT_EQ(y(), -100.f);
+    press({200, 200});
+    move({260, 300});
+    EXPECT_FLOAT_EQ(y(), -100.f);
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, 60.f * 0.5f); // past the left end: half speed
+    release({260, 300});
 }
 
 TEST_F(ScrollViewTest, GrowingTheContentKeepsItsTopInPlace) {
