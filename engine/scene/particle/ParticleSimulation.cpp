@@ -35,16 +35,16 @@ void ParticleSimulation::reset() {
 
 void ParticleSimulation::update(float dt, float refX, float refY) {
     if (active_ && config_.emissionRate > 0.f) {
-        const float interval = 1.f / config_.emissionRate;
         const int room = config_.maxParticles - static_cast<int>(particles_.size());
         if (room > 0) emitCounter_ += dt;
-        const int due = static_cast<int>(emitCounter_ / interval);
-        const int count = std::min(room, due);
+        // In double, so that absurd rates in a file cannot overflow the count.
+        const double due = static_cast<double>(emitCounter_) * static_cast<double>(config_.emissionRate);
+        const int count = room > 0 ? static_cast<int>(std::min(static_cast<double>(room), due)) : 0;
         for (int i = 0; i < count; ++i)
             emitOne(refX, refY);
-        emitCounter_ -= interval * static_cast<float>(std::max(count, 0));
+        if (count > 0) emitCounter_ -= static_cast<float>(count / static_cast<double>(config_.emissionRate));
         // A full system does not save up a burst for when room frees.
-        if (room <= due) emitCounter_ = std::min(emitCounter_, interval);
+        if (due >= room) emitCounter_ = std::min(emitCounter_, 1.f / config_.emissionRate);
     }
     if (active_) {
         elapsed_ += dt;

@@ -154,6 +154,28 @@ TEST(ParticleSimulation, EmitsAtTheRateUpToTheMaximum) {
     EXPECT_FALSE(sim.isFinished());
 }
 
+TEST(ParticleSimulation, ExtremeRatesFromAFileStayWellBehaved) {
+    ParticleConfig c = burst();
+    c.duration = -1.f;
+    c.life = 100.f;
+    c.emissionRate = 1e30f;
+    ParticleSimulation flood(c, constant(0.f));
+    flood.update(1.f / 60.f, 0.f, 0.f);
+    EXPECT_EQ(flood.particles().size(), 40u); // all at once, capped
+    c.emissionRate = 1e-30f;
+    ParticleSimulation trickle(c, constant(0.f));
+    for (int i = 0; i < 600; ++i) {
+        trickle.update(1.f / 60.f, 0.f, 0.f);
+    }
+    EXPECT_TRUE(trickle.particles().empty());
+    c.emissionRate = 2.f;
+    trickle = ParticleSimulation(c, constant(0.f));
+    for (int i = 0; i < 61; ++i) {
+        trickle.update(1.f / 60.f, 0.f, 0.f);
+    }
+    EXPECT_EQ(trickle.particles().size(), 2u);
+}
+
 TEST(ParticleSimulation, FiniteSystemFinishesWhenItsLastParticleDies) {
     ParticleConfig c = burst(); // 0.25 s at 50 per second, each particle lives 0.8 s without variance
     ParticleSimulation sim(c, constant(0.f));
