@@ -63,14 +63,18 @@ TEST(GeneratedAssets, FontMappingHoldsARealFontUnderItsFreeName) {
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_TRUE(bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0 || bytes.compare(0, 4, "true") == 0)
         << "not a TrueType file";
+    // the game's own name opens the same font
+    EXPECT_EQ(slurp(kAssetsDir + "/" + font->name), bytes);
 }
 
 TEST(GeneratedAssets, LookupListBesideTheFilesMatchesTheManifest) {
     EXPECT_EQ(slurp(kAssetsDir + "/manifest.txt"), plainList(sourceManifest()));
     // nothing else lies in the folder: a stale file would hide a missing asset
     std::set<std::string> listed;
-    for (const Entry& e : sourceManifest().entries)
+    for (const Entry& e : sourceManifest().entries) {
         listed.insert(e.storedName());
+        listed.insert(e.name);
+    }
     for (const auto& f : std::filesystem::directory_iterator(kAssetsDir)) {
         std::string name = f.path().filename().string();
         if (name == "manifest.txt" || name[0] == '.') continue;

@@ -103,7 +103,15 @@ std::string makeOne(const Entry& e, const std::string& sourceDir, const std::str
         return copyFile(sourceDir + "/" + sourceOf(e), out);
     case Kind::Font:
         for (const std::string& src : e.fontSources())
-            if (fs::exists(src)) return copyFile(src, out);
+            if (fs::exists(src)) {
+                std::string err = copyFile(src, out);
+                if (!err.empty() || e.name == e.storedName()) return err;
+                // the game's name as a link to the free font, so a loader that opens the name finds it
+                std::error_code ec;
+                fs::remove(outDir + "/" + e.name, ec);
+                fs::create_symlink(e.storedName(), outDir + "/" + e.name, ec);
+                return ec ? "cannot link " + e.name + ": " + ec.message() : "";
+            }
         return "none of the font files of the mapping is installed";
     }
     return "unknown kind";
@@ -185,6 +193,11 @@ int main(int argc, char** argv) {
     // files of an earlier manifest that this one no longer lists must not linger as if they were assets
     for (const auto& [name, key] : previous)
         if (!keys.count(name)) fs::remove(outDir + "/" + name);
+    // a font's link under the game's name must exist too, or the font is made again
+    for (const Entry& e : manifest.entries)
+        if (e.kind() == Kind::Font && e.name != e.storedName() && !fs::is_symlink(outDir + "/" + e.name) &&
+            std::find(todo.begin(), todo.end(), &e) == todo.end())
+            todo.push_back(&e);
 
     // sounds take longest (three programs each): start them first
     std::stable_sort(todo.begin(), todo.end(), [](const Entry* a, const Entry* b) {
