@@ -1,0 +1,144 @@
+#include "game/web/WebDocument.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstdint>
+
+namespace web {
+
+namespace {
+
+void logFailedRequest(const eng::HttpResponse& response) {
+    eng::log("onHttpRequestCompleted - Response code: %lu",
+             static_cast<unsigned long>(response.responseCode));
+    eng::log("onHttpRequestCompleted - Response failed");
+    eng::log("onHttpRequestCompleted - Error buffer: %s", response.errorBuffer.c_str());
+}
+
+void failWith(const std::function<void(Failure)>& onFailure, Failure why) {
+    if (onFailure) onFailure(why);
+}
+
+bool stillWanted(const std::function<bool()>& wanted) {
+    return !wanted || wanted();
+}
+
+} // namespace
+
+std::string writablePathOf(const std::string& fileName) {
+    return eng::FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+bool writeBody(const std::vector<char>& body, const std::string& fileName) {
+    const std::vector<std::uint8_t> bytes(body.begin(), body.end());
+    return eng::FileUtils::getInstance()->writeDataToFile(bytes, writablePathOf(fileName));
+}
+
+std::optional<rapidjson::Document> readDocument(const std::string& fileName) {
+    const std::string text = eng::FileUtils::getInstance()->getStringFromFile(writablePathOf(fileName));
+    if (text.size() < kMinDocumentBytes) return std::nullopt;
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    return document;
+}
+
+eng::Texture2D* decodePicture(const std::vector<char>& bytes) {
+    eng::Image image;
+    if (bytes.empty() ||
+        !image.initWithData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
+    return eng::Texture2D::createWithImage(image);
+}
+
+std::vector<const rapidjson::Value*> objectElements(const rapidjson::Value& root, const char* arrayName) {
+    std::vector<const rapidjson::Value*> elements;
+    if (!root.IsObject()) return elements;
+    const auto member = root.FindMember(arrayName);
+    if (member == root.MemberEnd() || !member->value.IsArray()) return elements;
+    for (const rapidjson::Value& element : member->value.GetArray())
+        if (element.IsObject()) elements.push_back(&element);
+    return elements;
+}
+
+std::optional<std::string> stringMember(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject()) return std::nullopt;
+    const auto member = object.FindMember(name);
+    if (member == object.MemberEnd() || !member->value.IsString()) return std::nullopt;
+    return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+namespace {
+
+// The client, when there is one and the address may be fetched.
+eng::HttpClient* clientFor(const std::string& url) {
+    eng::HttpClient* client = eng::HttpClient::getInstance();
+    return client && eng::HttpClient::isAcceptedUrl(url) ? client : nullptr;
+}
+
+} // namespace
+
+eng::HttpClient::RequestId requestDocument(const eng::HttpOwner& owner, DocumentRequest request) {
+    eng::HttpClient* client = clientFor(request.url);
+    if (!client) {
+        failWith(request.onFailure, Failure::Refused);
+        return 0;
+    }
+    eng::HttpRequest http;
+    http.url = request.url;
+    http.tag = request.tag;
+    http.setOwner(owner);
+    http.callback = [request = std::move(request)](eng::HttpClient*, const eng::HttpResponse& response) {
+        if (!stillWanted(request.wanted)) return;
+        if (!response.succeed) {
+            logFailedRequest(response);
+            failWith(request.onFailure, Failure::Request);
+            return;
+        }
+        eng::log("\n");
+        // Parsed from the file just written, never from an older one.
+        if (!writeBody(response.body, request.fileName)) {
+            failWith(request.onFailure, Failure::Write);
+            return;
+        }
+        std::optional<rapidjson::Document> document = readDocument(request.fileName);
+        if (!document) {
+            failWith(request.onFailure, Failure::NoDocument);
+            return;
+        }
+        if (request.onDocument) request.onDocument(*document);
+    };
+    return client->send(std::move(http));
+}
+
+eng::HttpClient::RequestId requestPicture(const eng::HttpOwner& owner, PictureRequest request) {
+    eng::HttpClient* client = clientFor(request.url);
+    if (!client) {
+        failWith(request.onFailure, Failure::Refused);
+        return 0;
+    }
+    eng::log("%s", request.url.c_str());
+    eng::HttpRequest http;
+    http.url = request.url;
+    http.tag = request.tag;
+    http.setOwner(owner);
+    http.callback = [request = std::move(request)](eng::HttpClient*, const eng::HttpResponse& response) {
+        if (!response.succeed) {
+            failWith(request.onFailure, Failure::Request);
+            return;
+        }
+        if (!stillWanted(request.wanted)) return;
+        eng::Texture2D* texture = decodePicture(response.body);
+        if (!texture) {
+            failWith(request.onFailure, Failure::NotAPicture);
+            return;
+        }
+        if (request.onPicture) request.onPicture(texture);
+    };
+    return client->send(std::move(http));
+}
+
+} // namespace web

@@ -1,0 +1,74 @@
+#pragma once
+// The maker's web service as a local server for game tests: a loopback HTTP server (port chosen by the
+// system) that answers scripted paths, the real HTTP client delivering on the director's queue, and the
+// game's web base pointed at the server. Make it after the director's reset; it takes both down again.
+#include "engine/core/Director.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/WebServiceBase.h"
+#include "engine/render/ImageCodecs.h"
+#include "engine/support/TestHttpServer.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace veil_test {
+
+class LocalWebService {
+public:
+    using Reply = testing_support::TestHttpServer::Reply;
+    using Kind = testing_support::TestHttpServer::Kind;
+
+    LocalWebService() {
+        eng::HttpSettings settings;
+        settings.connectTimeoutMs = 2000;
+        settings.totalTimeoutMs = 5000;
+        settings.maxBodyBytes = 1024 * 1024;
+        eng::HttpClient::setInstance(
+            std::make_unique<eng::CurlHttpClient>(*eng::Director::getInstance()->getTaskQueue(), settings));
+        eng::WebServiceBase::set(base());
+    }
+    ~LocalWebService() {
+        eng::HttpClient::destroyInstance();
+        eng::WebServiceBase::reset();
+    }
+    LocalWebService(const LocalWebService&) = delete;
+    LocalWebService& operator=(const LocalWebService&) = delete;
+
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+    std::string url(const std::string& path) const { return server_.url(path); }
+    void route(const std::string& path, Reply reply) { server_.route(path, std::move(reply)); }
+    void answer(const std::string& path, const std::string& body, int status = 200, int delayMs = 0) {
+        server_.route(path, Reply{status, body, {}, delayMs, Kind::Normal});
+    }
+    int hits(const std::string& path) const { return server_.hits(path); }
+
+    // A plain picture of that size, as PNG bytes.
+    static std::string png(int width, int height) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 180);
+        std::vector<std::uint8_t> out;
+        std::string error;
+        eng::codec::encodePNG(width, height, rgba.data(), out, error);
+        return std::string(out.begin(), out.end());
+    }
+
+    // Runs frames of 1/60 s until the condition holds or (real) time is up; true when it held.
+    static bool frameUntil(const std::function<bool()>& done,
+                           std::chrono::milliseconds limit = std::chrono::milliseconds(8000)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            eng::Director::getInstance()->mainLoop(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+private:
+    testing_support::TestHttpServer server_;
+};
+
+} // namespace veil_test
