@@ -3,12 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/QuadBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/particle/EmbeddedPicture.h"
 #include "engine/scene/particle/ParticleConfigReader.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -31,6 +34,24 @@ std::string texturePath(const std::string& descriptionPath, const std::string& t
     return files->fullPathForFilename(textureName);
 }
 
+// The picture carried inside the description, made a texture under a key of its own.
+Texture2D* embeddedTexture(const particle::ParticleConfig& config, const std::string& source) {
+    if (config.textureImageData.empty()) return nullptr;
+    const std::string key =
+        "particle picture " + std::to_string(std::hash<std::string>{}(config.textureImageData));
+    if (Texture2D* cached = TextureCache::getInstance().getTextureForKey(key)) return cached;
+    std::string error;
+    // Far above any particle picture; a packed stream that unpacks beyond it is refused.
+    constexpr std::size_t kMaxPictureBytes = 16u << 20;
+    auto bytes = particle::decodeEmbeddedPicture(config.textureImageData, kMaxPictureBytes, error);
+    Image image;
+    if (!bytes || !image.initWithData(bytes->data(), bytes->size(), &error)) {
+        log("ParticleSystem: the picture inside \"%s\" cannot be used (%s)", source.c_str(), error.c_str());
+        return nullptr;
+    }
+    return TextureCache::getInstance().addImage(image, key);
+}
+
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -47,17 +68,19 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
             read.error.c_str());
         return system;
     }
-    system->init(*read.config, texturePath(path, read.config->textureFileName));
+    system->init(*read.config, texturePath(path, read.config->textureFileName), path);
     return system;
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const particle::ParticleConfig& config) {
     auto* system = createObject<ParticleSystem>();
-    system->init(config, FileUtils::getInstance()->fullPathForFilename(config.textureFileName));
+    system->init(config, FileUtils::getInstance()->fullPathForFilename(config.textureFileName),
+                 "particle config");
     return system;
 }
 
-bool ParticleSystem::init(const particle::ParticleConfig& config, const std::string& textureFile) {
+bool ParticleSystem::init(const particle::ParticleConfig& config, const std::string& textureFile,
+                          const std::string& source) {
     simulation_ = std::make_unique<particle::ParticleSimulation>(config, randomMinus1To1);
     setPosition(config.sourcePositionX, config.sourcePositionY);
     // Textures hold premultiplied alpha and so do the particles' colours: a source factor of
@@ -65,6 +88,7 @@ bool ParticleSystem::init(const particle::ParticleConfig& config, const std::str
     blend_.src = config.blendSource == GL_SRC_ALPHA ? GL_ONE : static_cast<GLenum>(config.blendSource);
     blend_.dst = static_cast<GLenum>(config.blendDestination);
     if (!textureFile.empty()) texture_ = TextureCache::getInstance().addImage(textureFile);
+    if (!texture_) texture_ = embeddedTexture(config, source);
     if (!texture_)
         log("ParticleSystem: no texture \"%s\"; particles are drawn as plain squares",
             config.textureFileName.c_str());

@@ -1,8 +1,9 @@
 #pragma once
 // A particle system node made from a particle-designer description file. It emits and moves its
 // particles every frame whether shown or not (so an emitter parked off screen runs on), draws them as
-// textured quads, and a system of finite duration removes itself from its parent once its last particle
-// has died. A file that cannot be read gives an empty node that does nothing (and a line in the log).
+// textured quads (the picture named by the file, else the one packed inside it), and a system of finite
+// duration removes itself from its parent once its last particle has died. A file that cannot be read gives
+// an empty node that does nothing (and a line in the log).
 #include "engine/base/RefPtr.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Texture2D.h"
@@ -50,7 +51,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
     bool init() override { return true; }
-    bool init(const particle::ParticleConfig& config, const std::string& textureFile);
+    // `source` names the description (for the log and the key of an embedded picture).
+    bool init(const particle::ParticleConfig& config, const std::string& textureFile,
+              const std::string& source);
 
 private:
     Vec2 referencePosition() const;

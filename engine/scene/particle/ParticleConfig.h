@@ -32,6 +32,7 @@ struct ParticleConfig {
     int blendSource = 1;        // GL_ONE
     int blendDestination = 771; // GL_ONE_MINUS_SRC_ALPHA
     std::string textureFileName;
+    std::string textureImageData; // base64 of a (usually gzip-packed) picture; used when the file is missing
 
     // Gravity mode.
     float gravityX = 0.f, gravityY = 0.f;

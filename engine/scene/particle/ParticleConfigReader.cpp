@@ -25,7 +25,7 @@ bool readFields(const pugi::xml_node& dict, Fields& fields, std::string& error) 
             fields[key.child_value()] = "0";
         else if (type == "real" || type == "integer" || type == "string")
             fields[key.child_value()] = value.child_value();
-        // Other values (embedded texture data, arrays) are not used here.
+        // Other values (arrays, dates) are not used here.
     }
     return true;
 }
@@ -151,6 +151,7 @@ ParticleConfigResult readParticleConfig(std::string_view xmlText) {
     else
         c.emissionRate = c.life > 0.f ? static_cast<float>(c.maxParticles) / c.life : 0.f;
     c.textureFileName = r.text("textureFileName");
+    c.textureImageData = r.text("textureImageData");
     if (!r.error().empty()) {
         result.error = r.error();
         return result;

@@ -2,7 +2,12 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 
+#include "engine/support/FixtureFile.h"
+#include "engine/support/PackedText.h"
 #include "engine/support/SceneOnScreen.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace eng;
 using test::NearPixel;
@@ -151,4 +156,27 @@ TEST_F(ParticleSystemNodeTest, ScaleSizesTheParticlesAndGlobalZDrawsThemOverTheR
     EXPECT_THAT(at(32 + 8, 32 + 13), NearPixel(Pixel{255, 0, 0, 255}, 2));
     EXPECT_THAT(at(32 + 12, 32), NearPixel(Pixel{0, 0, 255, 255}, 0));
     EXPECT_THAT(at(32, 32 + 17), NearPixel(Pixel{0, 0, 255, 255}, 0));
+}
+
+TEST_F(ParticleSystemNodeTest, APictureCarriedInsideTheFileStandsInForAMissingOne) {
+    // The file names "spark.png", which is not there, and carries a green picture packed inside.
+    std::filesystem::remove(dir.file("spark.png"));
+    const std::string png = test::writeSolidPicture(dir, "inside.png", 4, 4, {0, 255, 0, 255});
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string text = test::readFixture("particle/burst.plist");
+    const std::string from = "<key>textureImageData</key>\n\t<string>";
+    const size_t at = text.find(from) + from.size();
+    text.replace(at, text.find("</string>", at) - at, test::base64(test::gzipPacked(bytes)));
+    writeFile("inside.plist", text);
+    ParticleSystem* system = ParticleSystem::create("inside.plist");
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 4);
+    // A broken packed picture falls back to plain squares, with a line in the log.
+    text.replace(at, 8, "@@@@@@@@");
+    writeFile("broken-inside.plist", text);
+    ParticleSystem* plain = ParticleSystem::create("broken-inside.plist");
+    EXPECT_FALSE(plain->isEmpty());
+    EXPECT_EQ(plain->getTexture(), nullptr);
+    EXPECT_TRUE(logged("broken-inside.plist"));
 }
