@@ -114,13 +114,23 @@ std::string FileUtils::joinInside(const std::string& folder, const std::string& 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty() || !isPathAcceptable(filename)) return {};
     if (filename.front() == '/') return isRegularFile(filename) ? filename : std::string();
-    std::lock_guard lock(mutex_);
-    if (searchPaths_.empty()) return isRegularFile(filename) ? filename : std::string();
-    for (const auto& folder : searchPaths_) {
-        std::string candidate = folder + filename;
-        if (isRegularFile(candidate)) return candidate;
+    MissingFileHandler missing;
+    {
+        std::lock_guard lock(mutex_);
+        if (searchPaths_.empty()) return isRegularFile(filename) ? filename : std::string();
+        for (const auto& folder : searchPaths_) {
+            std::string candidate = folder + filename;
+            if (isRegularFile(candidate)) return candidate;
+        }
+        missing = missingFileHandler_;
     }
+    if (missing) missing(filename); // outside the lock: the handler may look files up itself
     return {};
+}
+
+void FileUtils::setMissingFileHandler(MissingFileHandler handler) {
+    std::lock_guard lock(mutex_);
+    missingFileHandler_ = std::move(handler);
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

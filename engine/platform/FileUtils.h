@@ -3,6 +3,7 @@
 // A missing file reads as empty. Whole-file writes are atomic: the old file stays until the new one is
 // complete. A name that would climb out of its folder ("..") is refused everywhere.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     // The first existing file of that name in the search paths; an absolute path is returned as it is
     // if the file exists. Empty when not found or when the name is refused.
     std::string fullPathForFilename(const std::string& filename) const;
+
+    // Told the name whenever a relative name is looked up in the search paths and none holds it (a
+    // missing asset: the game gets an empty read). Tests use it to fail on missing assets; empty: none.
+    using MissingFileHandler = std::function<void(const std::string& filename)>;
+    void setMissingFileHandler(MissingFileHandler handler);
 
     // The writable folder, ending in '/'. It is created when missing.
     void setWritablePath(const std::string& path);
@@ -58,6 +64,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    MissingFileHandler missingFileHandler_;
 };
 
 } // namespace eng

@@ -2,6 +2,8 @@
 // particle simulation (bursts end and empty themselves, showers keep going), and the clock skeleton's two
 // animations move its hands and body.
 #include "AssetFiles.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/MissingAssets.h"
 #include "engine/scene/particle/ParticleConfigReader.h"
 #include "engine/scene/particle/ParticleSimulation.h"
 #include "engine/scene/skeleton/Atlas.h"
@@ -26,6 +28,21 @@ eng::particle::ParticleSimulation::Random steadyRandom() {
 }
 
 } // namespace
+
+TEST(EngineReadsAssets, TheFileLoaderFindsEveryNameTheGameAsksFor) {
+    eng::FileUtils files;
+    files.setSearchPaths({generatedAssetsDir()});
+    eng::MissingAssets missing(files);
+    for (const Entry& e : sourceManifest().entries)
+        EXPECT_GT(files.getFileSize(e.name), 0) << e.name;
+    EXPECT_TRUE(missing.names().empty()) << missing.names().front();
+    // the list beside the files names the same files
+    EXPECT_EQ(eng::readAssetList(generatedAssetsDir() + "/manifest.txt").size(),
+              sourceManifest().entries.size());
+    // a name spelt unlike the game's own is a miss the recorder reports
+    EXPECT_FALSE(files.isFileExist("how amazing.mp3"));
+    EXPECT_EQ(missing.names(), (std::vector<std::string>{"how amazing.mp3"}));
+}
 
 TEST(EngineReadsAssets, EveryParticleDescriptionRunsAndBurstsRemoveThemselves) {
     for (const Entry& e : sourceManifest().entries) {
