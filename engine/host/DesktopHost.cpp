@@ -35,7 +35,7 @@ int runDesktop(const HostOptions& options, Application& app) {
     }
     int status = 0;
     {
-        HostSession session(app, window->screen());
+        HostSession session(app, window->screen(), true);
         DesktopInput input(session, options.width, options.height);
         int w = 0, h = 0;
         window->windowSize(w, h);

@@ -17,7 +17,7 @@ int runHeadless(const HostOptions& options, Application& app) {
     }
     int status = 0;
     {
-        HostSession session(app, gl->screen());
+        HostSession session(app, gl->screen(), false);
         if (!session.launch(error)) {
             reportHostError(error);
             return 1;

@@ -9,6 +9,7 @@
 #include "engine/host/ScreenShot.h"
 #include "engine/host/StateDump.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/WebServiceBase.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
@@ -88,8 +89,11 @@ bool scriptGoesOn(ScriptRunner* runner, double dt, bool wait, int& status) {
     return false;
 }
 
-HostSession::HostSession(Application& app, const FrameBuffer& screen) : app_(app), screen_(screen) {
+HostSession::HostSession(Application& app, const FrameBuffer& screen, bool desktop)
+    : app_(app), screen_(screen) {
     Director* director = Director::getInstance();
+    installPlatformServices({director->getTaskQueue(), desktop,
+                             [] { return Director::getInstance()->getTotalTime(); }, HttpSettings{}});
     director->setVisibleSize(Size(static_cast<float>(screen.width()), static_cast<float>(screen.height())));
     input().setViewHeight(static_cast<float>(screen.height()));
     renderer_ = std::make_unique<Renderer>();
@@ -104,6 +108,7 @@ HostSession::~HostSession() {
     AutoreleasePool::current().drain();
     TextureCache::getInstance().removeAllTextures();
     renderer_.reset();
+    shutdownPlatformServices(); // saves the settings
 }
 
 bool HostSession::launch(std::string& error) {

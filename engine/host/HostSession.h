@@ -17,8 +17,10 @@ class Renderer;
 
 class HostSession : public HostEvents, public ScriptActions {
 public:
-    // Needs the host's GL context current. The visible size is the screen framebuffer's.
-    HostSession(Application& app, const FrameBuffer& screen);
+    // Needs the host's GL context current. The visible size is the screen framebuffer's. A desktop
+    // session gets the platform's real sound, message boxes and link opener, a headless one their
+    // recording stand-ins.
+    HostSession(Application& app, const FrameBuffer& screen, bool desktop);
     ~HostSession() override;
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;

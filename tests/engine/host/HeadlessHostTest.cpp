@@ -1,5 +1,6 @@
 // The script runner through the real headless host, on a tiny scene: a red square that turns blue when
 // tapped and follows a finger that grabs it.
+#include "engine/action/IntervalActions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/event/EventDispatcher.h"
@@ -11,6 +12,7 @@
 #include "engine/render/TempDir.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -38,6 +40,13 @@ public:
         square_->setName("square");
         square_->setPosition(100, 100);
         scene->addChild(square_, 1, 7);
+        // A picture from the assets folder, turning slowly.
+        if (auto* dot = eng::Sprite::create("dot.png")) {
+            dot->setName("dot");
+            dot->setPosition(50, 700);
+            dot->runAction(eng::RotateBy::create(10, 360));
+            scene->addChild(dot, 2);
+        }
 
         auto* touches = eng::EventListenerTouchOneByOne::create();
         touches->onTouchBegan = [this](eng::Touch* touch, eng::Event*) {
@@ -76,7 +85,12 @@ private:
 
 class HeadlessHost : public testing::Test {
 protected:
-    void SetUp() override { eng::Director::getInstance()->reset(); }
+    void SetUp() override {
+        eng::Director::getInstance()->reset();
+        eng::Image dot;
+        ASSERT_TRUE(dot.initWithRGBA(8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)));
+        ASSERT_TRUE(dot.saveToFile(dir.file("dot.png")));
+    }
     void TearDown() override { eng::Director::getInstance()->reset(); }
 
     int run(const std::string& script) {
@@ -152,7 +166,7 @@ TEST_F(HeadlessHost, TapDragShotAndTreeOnATinyScene) {
     EXPECT_GE(tree["frame"]["quads"].GetUint(), 1u);
     const auto& scene = tree["scene"];
     EXPECT_EQ(std::string(scene["class"].GetString()), "eng::Scene");
-    ASSERT_EQ(scene["children"].Size(), 1u);
+    ASSERT_EQ(scene["children"].Size(), 2u);
     const auto& node = scene["children"][0];
     EXPECT_EQ(std::string(node["class"].GetString()), "eng::LayerColor");
     EXPECT_EQ(std::string(node["name"].GetString()), "square");
@@ -167,6 +181,17 @@ TEST_F(HeadlessHost, TapDragShotAndTreeOnATinyScene) {
     EXPECT_TRUE(node["visible"].GetBool());
     EXPECT_EQ(node["opacity"].GetInt(), 255);
     EXPECT_EQ(node["actions"].GetUint(), 0u);
+
+    const auto& dot = scene["children"][1];
+    EXPECT_EQ(std::string(dot["class"].GetString()), "eng::Sprite");
+    EXPECT_EQ(std::string(dot["name"].GetString()), "dot");
+    ASSERT_TRUE(dot["picture"].IsString());
+    EXPECT_NE(std::string(dot["picture"].GetString()).find("dot.png"), std::string::npos);
+    EXPECT_EQ(dot["actions"].GetUint(), 1u);
+    EXPECT_GT(dot["rotation"].GetDouble(), 0);
+    EXPECT_EQ(dot["z"].GetInt(), 2);
+    EXPECT_GT(tree["frame"]["frames"].GetUint64(), 30u);
+    EXPECT_GT(tree["frame"]["time"].GetDouble(), 0.5);
 }
 
 TEST_F(HeadlessHost, AMalformedLineStopsEverythingBeforeTheLaunch) {
