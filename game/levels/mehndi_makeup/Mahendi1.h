@@ -1,0 +1,10 @@
+#pragma once
+// Level 5, mehndi view 1. Until its play is built, it runs only the creation every level shares.
+#include "game/levels/common/LevelStandIn.h"
+
+class Mahendi1 : public LevelStandIn<Mahendi1> {
+public:
+    static constexpr bool kShowsBanner = true;
+
+    void addSprites() { SubView = 1; } // each view writes its own number again
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Level 2, the hair spa. Until its play is built, it runs only the creation every level shares.
+#include "game/levels/common/LevelStandIn.h"
+
+class HairSpa : public LevelStandIn<HairSpa> {
+public:
+    static constexpr bool kShowsBanner = false;
+};

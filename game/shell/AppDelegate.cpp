@@ -1,0 +1,80 @@
+#include "game/shell/AppDelegate.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "game/shell/Globals.h"
+#include "game/shell/LaunchSettings.h"
+#include "game/shell/ScreenManager.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<AppDelegate> application;
+}
+
+void gameStartupHook(void* jniEnv) {
+    eng::logWithTag("main", "gameStartupHook: loading the game (JNI env %s)", jniEnv ? "given" : "none");
+    // The old object goes first, so that ending its audio player and leaving the engine's shared
+    // application slot cannot hit the new one.
+    application.reset();
+    application = std::make_unique<AppDelegate>();
+}
+
+AppDelegate* currentApplication() {
+    return application.get();
+}
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() {
+    eng::AudioEngine::end();
+}
+
+void AppDelegate::initGLContextAttrs() {
+    setGLContextAttrs({8, 8, 8, 8, 24, 8, 0});
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    auto* director = eng::Director::getInstance();
+    // The host has made the GL view and the 2D projection before it launches us.
+    director->setDisplayStats(false);
+    director->setAnimationInterval(0.016666668f);
+
+    const eng::Size visible = director->getVisibleSize();
+    const float w = visible.width;
+    const float h = visible.height;
+    if (w / h > 1) {
+        deviceOrientation = 1;
+        eng::log("Landscape");
+    } else {
+        deviceOrientation = 2;
+        eng::log("Portrait");
+    }
+
+    auto* store = eng::UserDefault::getInstance();
+    applyLaunchSettings(*store);
+
+    bannerAdLocation = 2;
+    isDebug = false;
+    isAdActive = true;
+
+    scaleX = w / 768;
+    scaleY = h / 1024;
+    minscale = scaleX > scaleY ? scaleY : scaleX;
+
+    store->setBoolForKey("isStartSound", false);
+    ScreenManager::OnMainScreen();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+    eng::AudioEngine::getInstance()->resumeBackgroundMusic();
+}

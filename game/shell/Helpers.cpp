@@ -1,0 +1,48 @@
+#include "game/shell/Helpers.h"
+
+#include "engine/base/Random.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/AdmobHelper.h"
+#include "game/shell/Globals.h"
+#include "game/shell/PraiseClips.h"
+#include "game/shell/SettingPanel.h"
+
+void playEffectOnce(const char* file) {
+    eng::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+void SetttingPanel(eng::Node* level) {
+    Setting = SettingPanel::create();
+    level->addChild(Setting, 50);
+}
+
+void ShowAd(bool show, bool load) {
+    if (load) {
+        if (ShowAddWork)
+            AdmobHelper::loadChartBoost();
+        else
+            AdmobHelper::loadAdmob();
+    }
+    if (show)
+        AdmobHelper::showAd();
+    else
+        AdmobHelper::hideAd();
+}
+
+void TapSound() {
+    playEffectOnce("button.mp3");
+}
+
+void Apprication() {
+    playEffectOnce(kPraiseClips[eng::random::next() % kPraiseClips.size()]);
+}
+
+eng::Sprite* CreatSprite(eng::Node* parent, const std::string& file, const eng::Vec2& position, float scale,
+                         int zOrder) {
+    auto* sprite = eng::Sprite::create(file);
+    sprite->setScale(scale);
+    sprite->setPosition(position);
+    parent->addChild(sprite, zOrder);
+    return sprite;
+}

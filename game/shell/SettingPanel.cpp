@@ -1,0 +1,248 @@
+#include "game/shell/SettingPanel.h"
+
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/core/TransitionPageTurn.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/EventListenerTouch.h"
+#include "engine/event/Touch.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "game/popups/RingAlertExtra.h"
+#include "game/popups/RingAlert_MoreGame.h"
+#include "game/screens/LevelSelect.h"
+#include "game/shell/AdmobHelper.h"
+#include "game/shell/BuildSettings.h"
+#include "game/shell/Globals.h"
+#include "game/shell/Helpers.h"
+#include "game/shell/Routes.h"
+#include "game/shell/ScreenManager.h"
+
+using namespace eng;
+
+namespace {
+constexpr int kMoreGamesListTag = 1001;
+constexpr int kExitDialogTag = 1005;
+} // namespace
+
+Scene* SettingPanel::scene() {
+    auto* scene = Scene::create();
+    scene->addChild(SettingPanel::create());
+    return scene;
+}
+
+SettingPanel* SettingPanel::create() {
+    return createObject<SettingPanel>();
+}
+
+SettingPanel::~SettingPanel() {
+    // Levels reach their panel through Setting; never leave it pointing at a freed panel.
+    if (Setting == this) Setting = nullptr;
+}
+
+bool SettingPanel::init() {
+    if (!Layer::init()) return false;
+
+    touchListener_ = EventListenerTouchAllAtOnce::create();
+    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
+    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
+    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+
+    menuOffset_ = (scaleX - minscale) * 68;
+
+    auto item = [](const char* file, void (SettingPanel::*handler)(Ref*), SettingPanel* panel, Vec2 at) {
+        auto* button =
+            MenuItemImage::create(file, file, [panel, handler](Ref* sender) { (panel->*handler)(sender); });
+        button->setScale(minscale);
+        button->setPosition(at);
+        return button;
+    };
+    const Vec2 corner(68 * scaleX, 970 * scaleY);
+    const Vec2 topRight(710 * scaleX, 970 * scaleY);
+    const Vec2 offScreen(7100 * scaleX, 9500 * scaleY);
+
+    menuButton_ = item("BT_Menu.png", &SettingPanel::onMenu, this, corner);
+    soundButton_ = item("BT_Sound.png", &SettingPanel::onSound, this, corner);
+    soundButton_->setVisible(false);
+    homeButton_ = item("BT_home.png", &SettingPanel::onHome, this, corner);
+    homeButton_->setVisible(false);
+    moreGamesButton_ = item("BT_Level_MoreApps.png", &SettingPanel::onMoreGame, this, corner);
+    moreGamesButton_->setVisible(false);
+    nextButton_ = item("BT_Level_Next.png", &SettingPanel::onNextLevel, this, topRight);
+    nextButton_->setVisible(isDebug);
+    nextButton_->setEnabled(isDebug);
+    cameraButton_ = item("BT_camera.png", &SettingPanel::onCamera, this, offScreen);
+    // The pause button has no handler that anything reaches; it stays hidden and disabled.
+    pauseButton_ = MenuItemImage::create("BT_Level_Next.png", "BT_Level_Next.png", nullptr);
+    pauseButton_->setScale(minscale);
+    pauseButton_->setPosition(Vec2(68 * scaleX, 600 * scaleY));
+    pauseButton_->setVisible(false);
+    pauseButton_->setEnabled(false);
+
+    if (isPhotoView) {
+        nextButton_->setPosition(offScreen);
+        cameraButton_->setPosition(topRight);
+        cameraButton_->setVisible(false);
+        cameraButton_->setEnabled(false);
+    }
+
+    menu_ = Menu::createWithArray(
+        {soundButton_, homeButton_, moreGamesButton_, menuButton_, nextButton_, pauseButton_, cameraButton_});
+    menu_->setPosition(Vec2(0, 0));
+    addChild(menu_, 12);
+
+    applySoundState();
+
+    keyListener_ = EventListenerKeyboard::create();
+    keyListener_->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
+    return true;
+}
+
+bool SettingPanel::holdsMoreGamesList() const {
+    return getChildByTag(kMoreGamesListTag) != nullptr;
+}
+
+void SettingPanel::applySoundState() {
+    const bool on = UserDefault::getInstance()->getBoolForKey("isSound");
+    const char* picture = on ? "BT_Sound.png" : "BT_Mute.png";
+    soundButton_->setNormalImage(picture);
+    soundButton_->setSelectedImage(picture);
+    AudioEngine::getInstance()->setBackgroundMusicVolume(on ? 1.0f : 0.0f);
+}
+
+void SettingPanel::ViewDone() {
+    MenuItemImage* button = isPhotoView ? cameraButton_ : nextButton_;
+    button->setVisible(true);
+    button->setEnabled(true);
+    playEffectOnce("particle.mp3");
+    auto* stars = ParticleSystem::create("starSuccess.plist");
+    stars->setPosition(button->getPosition());
+    addChild(stars, 90);
+}
+
+void SettingPanel::TouchStatus(bool on) {
+    touchListener_->setEnabled(on);
+    menu_->setEnabled(on);
+}
+
+void SettingPanel::enableMenu() {
+    if (!soundButton_->isEnabled()) {
+        homeButton_->setEnabled(true);
+        soundButton_->setEnabled(true);
+        moreGamesButton_->setEnabled(true);
+    }
+    menuButton_->setEnabled(true);
+}
+
+void SettingPanel::onMenu(Ref*) {
+    if (holdsMoreGamesList()) return;
+    playEffectOnce("button.mp3");
+    if (!menuOpen_) {
+        homeButton_->runAction(Sequence::create(
+            {Show::create(), MoveTo::create(0.2f, Vec2(178 * minscale + menuOffset_, 970 * scaleY))}));
+        soundButton_->runAction(Sequence::create(
+            {Show::create(), MoveTo::create(0.2f, Vec2(288 * minscale + menuOffset_, 970 * scaleY))}));
+        moreGamesButton_->runAction(
+            Sequence::create({Show::create(), MoveTo::create(0.2f, Vec2(68 * scaleX, 885 * scaleY))}));
+        menuOpen_ = true;
+    } else {
+        const Vec2 home(68 * minscale + menuOffset_, 970 * scaleY);
+        homeButton_->runAction(Sequence::create({MoveTo::create(0.2f, home), Hide::create()}));
+        soundButton_->runAction(Sequence::create({MoveTo::create(0.2f, home), Hide::create()}));
+        moreGamesButton_->runAction(
+            Sequence::create({MoveTo::create(0.2f, Vec2(68 * scaleX, 970 * scaleY)), Hide::create()}));
+        menuOpen_ = false;
+    }
+    homeButton_->setEnabled(false);
+    soundButton_->setEnabled(false);
+    moreGamesButton_->setEnabled(false);
+    menuButton_->setEnabled(false);
+    menuButton_->runAction(
+        Sequence::create({ScaleTo::create(0.1f, 1.05f * minscale), ScaleTo::create(0.1f, minscale),
+                          CallFunc::create([this] { enableMenu(); })}));
+}
+
+void SettingPanel::onSound(Ref*) {
+    if (holdsMoreGamesList()) return;
+    soundButton_->runAction(
+        Sequence::create({ScaleTo::create(0.2f, 0.9f * minscale), ScaleTo::create(0.2f, minscale)}));
+    playEffectOnce("button.mp3");
+    auto* store = UserDefault::getInstance();
+    store->setBoolForKey("isSound", !store->getBoolForKey("isSound"));
+    applySoundState();
+}
+
+void SettingPanel::onHome(Ref*) {
+    if (holdsMoreGamesList()) return;
+    AudioEngine::getInstance()->stopAllEffects();
+    playEffectOnce("button.mp3");
+    menu_->setEnabled(false);
+    Director::getInstance()->replaceScene(TransitionPageTurn::create(0.5f, LevelSelect::scene(), true));
+}
+
+void SettingPanel::onMoreGame(Ref*) {
+    if (holdsMoreGamesList()) return;
+    playEffectOnce("button.mp3");
+    moreGamesButton_->runAction(
+        Sequence::create({ScaleTo::create(0.2f, 0.9f * minscale), ScaleTo::create(0.2f, minscale)}));
+    if (isPlayGoogleAccountIndex != 1) {
+        AdmobHelper::showMoreApps(kDeveloperPageLink);
+        return;
+    }
+    if (!AdmobHelper::isInternetConnected()) return;
+    if (isLoadMoreGames) {
+        AlertIndex_MoreGame = 200;
+        addChild(RingAlert_MoreGame::create(), 101, kMoreGamesListTag);
+    } else {
+        AdmobHelper::showMoreApps(kDeveloperPageLink);
+    }
+}
+
+void SettingPanel::onNextLevel(Ref*) {
+    if (holdsMoreGamesList()) return;
+    AudioEngine::getInstance()->stopAllEffects();
+    playEffectOnce("button.mp3");
+    nextButton_->setTag(3);
+    if (nextLoadsInterstitial(LevelNumber)) AdmobHelper::loadAdmob();
+    TouchStatus(false);
+    if (auto next = nextEntry(LevelNumber, SubView))
+        ScreenManager::go(*next);
+    else
+        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, LevelSelect::scene()));
+}
+
+void SettingPanel::onCamera(Ref*) {
+    if (holdsMoreGamesList()) return;
+    AudioEngine::getInstance()->stopAllEffects();
+    playEffectOnce("camera.mp3");
+    ScreenManager::onLastScreen();
+}
+
+void SettingPanel::recordTouch(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) lastTouch_ = convertToNodeSpace(touches.back()->getLocation());
+}
+
+void SettingPanel::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
+    recordTouch(touches);
+}
+void SettingPanel::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    recordTouch(touches);
+}
+void SettingPanel::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
+    recordTouch(touches);
+}
+
+void SettingPanel::onKeyReleased(KeyCode, Event*) {
+    if (getChildByTag(kExitDialogTag) || !menu_->isEnabled()) return;
+    playEffectOnce("button.mp3");
+    AlertIndexEx = 51;
+    addChild(RingAlertExtra::create(), 101, kExitDialogTag);
+}
