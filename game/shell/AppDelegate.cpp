@@ -3,27 +3,44 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/JniJavaBridge.h"
 #include "engine/platform/UserDefault.h"
 #include "game/shell/Globals.h"
+#include "game/shell/JniExports.h"
 #include "game/shell/LaunchSettings.h"
 #include "game/shell/ScreenManager.h"
 
 #include <memory>
 
 namespace {
-std::unique_ptr<AppDelegate> application;
+// Made on first use, after the engine's services it ends, so that it also goes before them at exit.
+std::unique_ptr<AppDelegate>& application() {
+    static std::unique_ptr<AppDelegate> slot;
+    return slot;
 }
+} // namespace
 
 void gameStartupHook(void* jniEnv) {
     eng::logWithTag("main", "gameStartupHook: loading the game (JNI env %s)", jniEnv ? "given" : "none");
+    if (auto* env = static_cast<JNIEnv*>(jniEnv)) {
+        // Loaded by Java: talk to the real activity, and give it our natives.
+        JavaVM* vm = nullptr;
+        if (env->GetJavaVM(&vm) == JNI_OK)
+            eng::JavaBridge::setInstance(std::make_unique<eng::JniJavaBridge>(vm));
+        registerGameNatives(env);
+    }
     // The old object goes first, so that ending its audio player and leaving the engine's shared
     // application slot cannot hit the new one.
-    application.reset();
-    application = std::make_unique<AppDelegate>();
+    application().reset();
+    application() = std::make_unique<AppDelegate>();
+}
+
+void gameShutdown() {
+    application().reset();
 }
 
 AppDelegate* currentApplication() {
-    return application.get();
+    return application().get();
 }
 
 AppDelegate::AppDelegate() = default;

@@ -19,5 +19,8 @@ public:
 // application object made before is destroyed first. jniEnv is null outside Android.
 void gameStartupHook(void* jniEnv);
 
-// The application object the hook made last (null before the first call).
+// Destroys the application object (the end of the run): its destructor ends the audio player.
+void gameShutdown();
+
+// The application object the hook made last (null before the first call and after gameShutdown).
 AppDelegate* currentApplication();

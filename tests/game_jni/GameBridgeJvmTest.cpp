@@ -9,6 +9,7 @@
 #include "engine/platform/RecordingMessageBox.h"
 #include "engine/platform/UserDefault.h"
 #include "game/shell/AdmobHelper.h"
+#include "game/shell/AppDelegate.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/Globals.h"
 #include "game/shell/JniExports.h"
@@ -57,11 +58,12 @@ protected:
         auto* director = eng::Director::getInstance();
         director->reset();
         eng::MainThread::bind(director->getTaskQueue());
-        eng::JavaBridge::setInstance(std::make_unique<eng::JniJavaBridge>(testJvm()));
         auto boxes = std::make_unique<eng::RecordingMessageBox>();
         boxes_ = boxes.get();
         eng::MessageBoxBackend::setInstance(std::move(boxes));
-        ASSERT_EQ(registerGameNatives(testEnv()), 2);
+        // Loaded by Java: the start-up hook installs the JNI bridge and registers the natives.
+        gameStartupHook(testEnv());
+        ASSERT_NE(dynamic_cast<eng::JniJavaBridge*>(eng::JavaBridge::getInstance()), nullptr);
         activityLog();
     }
     void TearDown() override {
@@ -172,4 +174,8 @@ TEST_F(GameBridgeJvm, NoAdMessageAndEndGame) {
     EXPECT_EQ(boxes_->shown()[0].message, "");
     EXPECT_EQ(boxes_->shown()[0].title, "No Ad to show");
     EXPECT_TRUE(eng::Director::getInstance()->isEnding());
+}
+
+TEST_F(GameBridgeJvm, NativesRegisterOnTheActivityAndOnFeedback) {
+    EXPECT_EQ(registerGameNatives(testEnv()), 2);
 }

@@ -15,6 +15,7 @@
 #include "engine/render/ImageCodecs.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "game/shell/AppDelegate.h"
 #include "game/shell/DesktopActivity.h"
 #include "game/shell/Globals.h"
 #include "game/shell/RunningLayer.h"
@@ -81,6 +82,7 @@ public:
     }
 
     ~ShellWorld() {
+        gameShutdown();
         DesktopActivity::uninstall();
         eng::Director::getInstance()->reset();
         eng::TextureCache::getInstance().removeUnusedTextures();

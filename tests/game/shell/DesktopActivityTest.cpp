@@ -1,0 +1,103 @@
+// The desktop stand-in for the Java activity: answers on later frames as Java would, the rewarded video,
+// leaving through the exit dialog, links, sharing, connectivity, and missing methods.
+#include "engine/base/Log.h"
+#include "engine/platform/WebServiceBase.h"
+#include "game/shell/AdmobHelper.h"
+#include "game/shell/BuildSettings.h"
+#include "support/LoopbackListener.h"
+#include "support/ShellWorld.h"
+
+using shell_test::ShellWorld;
+
+TEST(DesktopActivity, AdAvailabilityAnswersOnALaterFrame) {
+    for (bool available : {true, false}) {
+        DesktopActivity::Options options;
+        options.adAvailable = available;
+        ShellWorld world(768, 1024, options);
+        isAvail = !available;
+        AdmobHelper::isAvailAd();
+        EXPECT_EQ(isAvail, !available) << "no answer inside the call";
+        world.frames(3);
+        EXPECT_EQ(isAvail, available);
+    }
+}
+
+TEST(DesktopActivity, RewardedVideoPlaysForItsTimeThenUnlocksTheRequestedItem) {
+    DesktopActivity::Options options;
+    options.videoSeconds = 1.0f;
+    ShellWorld world(768, 1024, options);
+    requestVideoItemIndex = 91;
+    AdmobHelper::loadAdcolony_Reward();
+    requestVideoItemIndex = 19; // asked for a second item while the first video plays
+    world.advance(0.9f);
+    EXPECT_FALSE(world.settings().getBoolForKey("V4VC_PlayVideo19"));
+    world.advance(0.2f);
+    EXPECT_TRUE(world.settings().getBoolForKey("V4VC_PlayVideo19")) << "the index when the callback arrives";
+    EXPECT_FALSE(world.settings().getBoolForKey("V4VC_PlayVideo91"));
+    EXPECT_TRUE(world.settings().getBoolForKey("V4VC_VideoAdd"));
+}
+
+TEST(DesktopActivity, LeavingThroughTheExitDialogEndsTheGameAfterTheInterstitial) {
+    {
+        ShellWorld world;
+        AdmobHelper::loadAdmob();
+        world.frames(3);
+        EXPECT_FALSE(eng::Director::getInstance()->isEnding()) << "an interstitial alone ends nothing";
+    }
+    ShellWorld world;
+    AdmobHelper::setValueForCheckScreen("closeApp");
+    AdmobHelper::loadAdmob();
+    EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    world.frames(3);
+    EXPECT_TRUE(eng::Director::getInstance()->isEnding());
+}
+
+TEST(DesktopActivity, LinksOpenThroughTheUrlOpenerAndSharingLogsThePicture) {
+    ShellWorld world;
+    eng::LogCapture log;
+    AdmobHelper::showMoreApps(kDeveloperPageLink);
+    AdmobHelper::showMoreApps("intent://x");
+    EXPECT_EQ(world.urls().opened(), std::vector<std::string>{kDeveloperPageLink});
+    AdmobHelper::ShareImageJNI();
+    AdmobHelper::SaveImageAndroidJNI();
+    const std::string picture = eng::FileUtils::getInstance()->getWritablePath() + "RenderedImage.jpg";
+    int mentions = 0;
+    for (const auto& line : log.texts())
+        mentions += line.find(picture) != std::string::npos;
+    EXPECT_EQ(mentions, 2);
+}
+
+TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
+    {
+        DesktopActivity::Options options;
+        options.offline = true;
+        ShellWorld world(768, 1024, options);
+        test_support::LoopbackListener service;
+        eng::WebServiceBase::set(service.url());
+        EXPECT_FALSE(AdmobHelper::isInternetConnected()) << "--offline wins";
+        eng::WebServiceBase::reset();
+    }
+    ShellWorld world;
+    auto service = std::make_unique<test_support::LoopbackListener>();
+    eng::WebServiceBase::set(service->url());
+    EXPECT_TRUE(AdmobHelper::isInternetConnected());
+    service.reset();
+    EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "the answer is kept a few seconds";
+    world.advance(5.1f);
+    EXPECT_FALSE(AdmobHelper::isInternetConnected());
+    eng::WebServiceBase::reset();
+}
+
+TEST(DesktopActivity, RecordsEveryCallAndLacksWhatItIsToldToLack) {
+    DesktopActivity::Options options;
+    options.missing = {"isConnected", "showAd"};
+    ShellWorld world(768, 1024, options);
+    AdmobHelper::showAd();
+    AdmobHelper::hideAd();
+    AdmobHelper::setValueForCheckScreen("closeApp");
+    EXPECT_FALSE(AdmobHelper::isInternetConnected());
+    ASSERT_EQ(world.activity().calls().size(), 2u);
+    EXPECT_EQ(world.activity().calls()[0].method, "hideAd");
+    EXPECT_EQ(world.activity().calls()[1].method, "setValueForCheckScreen");
+    EXPECT_EQ(world.activity().calls()[1].args, std::vector<std::string>{"closeApp"});
+}

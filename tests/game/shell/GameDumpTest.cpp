@@ -1,0 +1,55 @@
+// The dump of the `veil` program: globals, settings keys, the running layer, the panel's buttons, and
+// the logs of audio, Java calls, links and message boxes.
+#include "game/shell/GameDump.h"
+#include "engine/host/StateDump.h"
+#include "engine/platform/MessageBox.h"
+#include "game/levels/spa/FaceSpa.h"
+#include "game/shell/AdmobHelper.h"
+#include "game/shell/BuildSettings.h"
+#include "game/shell/SettingPanel.h"
+#include "support/ShellWorld.h"
+
+#include <rapidjson/document.h>
+
+using shell_test::ShellWorld;
+
+TEST(GameDump, WritesTheGameStateAndTheLogsSinceTheStart) {
+    ShellWorld world;
+    eng::clearDumpProviders();
+    registerGameDump();
+    LevelNumber = 1;
+    world.start(FaceSpa::scene());
+    world.settings().setBoolForKey("V4VC_PlayVideo91", true);
+    Setting->ViewDone();
+    AdmobHelper::showMoreApps(kDeveloperPageLink);
+    eng::messageBox("", "No Ad to show");
+
+    rapidjson::Document dump;
+    dump.Parse(eng::writeStateDump().c_str());
+    ASSERT_FALSE(dump.HasParseError());
+    EXPECT_EQ(dump["globals"]["LevelNumber"].GetInt(), 1);
+    EXPECT_TRUE(dump["globals"]["Setting"].GetBool());
+    EXPECT_TRUE(dump["settings"]["isSound"].GetBool());
+    EXPECT_TRUE(dump["settings"]["V4VC_PlayVideo91"].GetBool());
+    EXPECT_FALSE(dump["settings"]["V4VC_PlayVideo90"].GetBool());
+    EXPECT_TRUE(dump["settings"].HasMember("isLevel_Next200"));
+    EXPECT_STREQ(dump["screen"].GetString(), "FaceSpa");
+    EXPECT_TRUE(dump["panel"]["next"]["visible"].GetBool());
+    EXPECT_TRUE(dump["panel"]["next"]["enabled"].GetBool());
+    EXPECT_FALSE(dump["panel"]["sound"]["visible"].GetBool());
+    EXPECT_FALSE(dump["panel"]["menuOpen"].GetBool());
+
+    bool sparkle = false;
+    for (const auto& call : dump["audio"].GetArray())
+        sparkle |= call.HasMember("file") && std::string(call["file"].GetString()) == "particle.mp3";
+    EXPECT_TRUE(sparkle);
+    std::vector<std::string> java;
+    for (const auto& call : dump["javaCalls"].GetArray())
+        java.push_back(call["method"].GetString());
+    EXPECT_EQ(java, (std::vector<std::string>{"showAd", "showMoreApps"}));
+    ASSERT_EQ(dump["urlsOpened"].Size(), 1u);
+    EXPECT_STREQ(dump["urlsOpened"][0].GetString(), kDeveloperPageLink);
+    ASSERT_EQ(dump["messageBoxes"].Size(), 1u);
+    EXPECT_STREQ(dump["messageBoxes"][0]["title"].GetString(), "No Ad to show");
+    eng::clearDumpProviders();
+}
