@@ -80,7 +80,7 @@ bool SettingPanel::init() {
     nextButton_->setEnabled(isDebug);
     cameraButton_ = item("BT_camera.png", &SettingPanel::onCamera, this, offScreen);
     // The pause button has no handler that anything reaches; it stays hidden and disabled.
-    pauseButton_ = MenuItemImage::create("BT_Level_Next.png", "BT_Level_Next.png", nullptr);
+    pauseButton_ = MenuItemImage::create("BT_Level_Next.png", "BT_Level_Next.png", MenuItem::Callback());
     pauseButton_->setScale(minscale);
     pauseButton_->setPosition(Vec2(68 * scaleX, 600 * scaleY));
     pauseButton_->setVisible(false);
