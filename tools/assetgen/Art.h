@@ -28,6 +28,7 @@ struct Art {
     std::vector<Rgb> colours;
     std::map<std::string, std::string> params;
     std::vector<std::string> words;
+    bool notag = false; // "notag" in the look: leave the file name off this picture
 
     // The i-th colour of the look; missing ones are derived from the first.
     Rgb col(size_t i) const;

@@ -58,6 +58,8 @@ Art parseLook(const Entry& e) {
     while (in >> tok) {
         if (tok.size() == 7 && tok[0] == '#') {
             a.colours.push_back(parseHex(tok));
+        } else if (tok == "notag") {
+            a.notag = true;
         } else if (auto eq = tok.find('='); eq != std::string::npos && eq > 0) {
             a.params[tok.substr(0, eq)] = tok.substr(eq + 1);
         } else {

@@ -174,7 +174,7 @@ std::string makeSound(const Entry& e, const std::string& outPath, const std::str
         Args sox = {"sox", raw, "-r", "22050", "-c", "1", wav};
         // fit the words into the clip: faster if they run long, padded with silence if short
         if (len > d * 0.96 && len > 0) sox.insert(sox.end(), {"tempo", "-s", fmt(len / (d * 0.96))});
-        sox.insert(sox.end(), {"pad", "0", fmt(d), "trim", "0", fmt(d)});
+        sox.insert(sox.end(), {"gain", "-n", "-3", "pad", "0", fmt(d), "trim", "0", fmt(d)});
         if (!runProgram(sox, log)) return "sox failed: " + lastLines(log);
     } else {
         look >> arg;

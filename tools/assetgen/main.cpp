@@ -62,7 +62,7 @@ std::string paintPicture(const Entry& e, const std::string& sourceDir, const std
             error = "no painter for shape '" + art.shape + "'";
         else
             it->second(art);
-        if (error.empty() && !art.has("notag") && e.cls != "hidden") nameTag(art);
+        if (error.empty() && !art.notag && e.cls != "hidden") nameTag(art);
     }
     if (error.empty()) {
         cairo_surface_flush(surface);
