@@ -180,3 +180,21 @@ TEST_F(ParticleSystemNodeTest, APictureCarriedInsideTheFileStandsInForAMissingOn
     EXPECT_EQ(plain->getTexture(), nullptr);
     EXPECT_TRUE(logged("broken-inside.plist"));
 }
+
+TEST_F(ParticleSystemNodeTest, RotationTurnsTheWholeSystemClockwise) {
+    // Radius mode without motion: one particle fixed 20 points left of the emitter.
+    particle::ParticleConfig c = stillSquares(1, particle::PositionType::Grouped);
+    c.mode = particle::EmitterMode::Radius;
+    c.startRadius = 20.f;
+    c.endRadius = -1.f;
+    c.startSize = c.endSize = 6.f;
+    ParticleSystem* system = ParticleSystem::createWithConfig(c);
+    system->setPosition(32, 32);
+    scene->addChild(system);
+    frames(2);
+    EXPECT_THAT(at(12, 32), NearPixel(Pixel{255, 0, 0, 255}, 2));
+    system->setRotation(90.f);
+    frames(1);
+    EXPECT_THAT(at(12, 32), NearPixel(Pixel{0, 0, 0, 255}, 0));
+    EXPECT_THAT(at(32, 52), NearPixel(Pixel{255, 0, 0, 255}, 2));
+}
