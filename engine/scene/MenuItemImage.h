@@ -14,7 +14,7 @@ public:
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
                                  const Callback& callback = nullptr);
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
-                                 const std::string& disabledImage, const Callback& callback = nullptr);
+                                 const std::string& disabledImage, const Callback& callback);
 
     // A node (usually a Sprite) or a picture file; an empty name or null removes that picture.
     void setNormalImage(Node* image);

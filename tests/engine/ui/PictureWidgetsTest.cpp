@@ -114,8 +114,8 @@ TEST_F(PictureWidgetsTest, MenuItemImagePicturesFromFilesCanBeSwapped) {
     frames(1);
     EXPECT_THAT(at(32, 32), NearPixel(kBlue, 0));
     EXPECT_EQ(item->getChildrenCount(), 2u);
-    // Three pictures and no callback: the disabled one shows once the item is off.
-    MenuItemImage* plain = MenuItemImage::create("normal.png", "pressed.png", "disabled.png");
+    // Three pictures and no callback (a null one): the disabled one shows once the item is off.
+    MenuItemImage* plain = MenuItemImage::create("normal.png", "pressed.png", "disabled.png", nullptr);
     plain->setEnabled(false);
     EXPECT_TRUE(plain->getDisabledImage()->isVisible());
     EXPECT_FALSE(plain->getNormalImage()->isVisible());
