@@ -1,8 +1,10 @@
 // The `veil` program: the game in a window, or headless for tests, demos and driver programs.
-#include "app/DemoApplication.h"
 #include "engine/core/Application.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/Hosts.h"
+#include "game/shell/AppDelegate.h"
+#include "game/shell/DesktopActivity.h"
+#include "game/shell/GameDump.h"
 
 #include <cstdio>
 #include <string>
@@ -20,12 +22,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     line.options.title = "Veil";
-    // The start-up hook makes the application object; the game's hook replaces the demo's here.
-    startDemoApplication();
+    // No Java here: the desktop activity answers the game's Java calls, then the start-up hook makes the
+    // application object as the Java side's library load would.
+    DesktopActivity::Options activity;
+    activity.offline = line.options.offline;
+    DesktopActivity::install(activity);
+    gameStartupHook(nullptr);
+    registerGameDump();
     eng::Application* app = eng::Application::getInstance();
     if (!app) {
         std::fputs("veil: the start-up hook made no application\n", stderr);
         return 1;
     }
-    return line.options.headless ? eng::runHeadless(line.options, *app) : eng::runDesktop(line.options, *app);
+    const int status =
+        line.options.headless ? eng::runHeadless(line.options, *app) : eng::runDesktop(line.options, *app);
+    gameShutdown();
+    DesktopActivity::uninstall();
+    return status;
 }
