@@ -4,6 +4,7 @@
 #include "AssetFiles.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MissingAssets.h"
+#include "engine/render/Image.h"
 #include "engine/scene/particle/ParticleConfigReader.h"
 #include "engine/scene/particle/ParticleSimulation.h"
 #include "engine/scene/skeleton/Atlas.h"
@@ -42,6 +43,33 @@ TEST(EngineReadsAssets, TheFileLoaderFindsEveryNameTheGameAsksFor) {
     // a name spelt unlike the game's own is a miss the recorder reports
     EXPECT_FALSE(files.isFileExist("how amazing.mp3"));
     EXPECT_EQ(missing.names(), (std::vector<std::string>{"how amazing.mp3"}));
+}
+
+TEST(EngineReadsAssets, EveryPictureDecodesWithItsSizeAndShowsSomething) {
+    for (const Entry& e : sourceManifest().entries) {
+        if (e.kind() != Kind::Picture) continue;
+        eng::Image image;
+        std::string error;
+        ASSERT_TRUE(image.initWithFile(generatedAssetsDir() + "/" + e.name, &error))
+            << e.name << ": " << error;
+        EXPECT_EQ(image.getWidth(), e.width) << e.name;
+        EXPECT_EQ(image.getHeight(), e.height) << e.name;
+        int seen = 0, clear = 0, seeThrough = 0;
+        const auto& px = image.getData();
+        for (size_t i = 3; i < px.size(); i += 4) {
+            seen += px[i] > 0;
+            clear += px[i] == 0;
+            seeThrough += px[i] > 0 && px[i] < 255;
+        }
+        EXPECT_GT(seen, 0) << e.name << " is blank";
+        if (e.cls == "opaque") {
+            EXPECT_EQ(clear + seeThrough, 0) << e.name << " lets something through";
+        }
+        // an overlay lies on something else and must let it show
+        if (e.cls == "overlay") {
+            EXPECT_GT(clear + seeThrough, 0) << e.name << " hides what it lies on";
+        }
+    }
 }
 
 TEST(EngineReadsAssets, EveryParticleDescriptionRunsAndBurstsRemoveThemselves) {
