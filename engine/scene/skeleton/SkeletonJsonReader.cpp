@@ -58,7 +58,8 @@ void readColor(const std::string& hex, SlotData& slot) {
     slot.a = channel(3);
 }
 
-Curve readCurve(const Value& key) {
+// Version 4 writes bezier handles in absolute time and value; those keys are played linearly here.
+Curve readCurve(const Value& key, bool absoluteHandles) {
     Curve curve;
     auto it = key.FindMember("curve");
     if (it == key.MemberEnd()) return curve;
@@ -69,6 +70,8 @@ Curve readCurve(const Value& key) {
             curve.type = CurveType::Stepped;
         else if (name != "linear")
             throw Malformed{"unknown curve \"" + name + "\""};
+    } else if (c.IsArray() && absoluteHandles) {
+        return curve;
     } else if (c.IsArray()) {
         if (c.Size() != 4) throw Malformed{"a curve needs four numbers"};
         for (const Value& v : c.GetArray())
@@ -88,8 +91,8 @@ Curve readCurve(const Value& key) {
     return curve;
 }
 
-std::vector<Key> readKeys(const Value& keys, bool rotate, float positionScale, float fallback,
-                          float& duration) {
+std::vector<Key> readKeys(const Value& keys, bool absoluteHandles, bool rotate, float positionScale,
+                          float fallback, float& duration) {
     std::vector<Key> out;
     if (!keys.IsArray()) throw Malformed{"a timeline is not an array"};
     for (const Value& k : keys.GetArray()) {
@@ -104,7 +107,7 @@ std::vector<Key> readKeys(const Value& keys, bool rotate, float positionScale, f
             key.x = number(k, "x", fallback) * positionScale;
             key.y = number(k, "y", fallback) * positionScale;
         }
-        key.curve = readCurve(k);
+        key.curve = readCurve(k, absoluteHandles);
         duration = std::max(duration, key.time);
         out.push_back(key);
     }
@@ -139,6 +142,10 @@ void readSkinAttachments(const Value& slots, SkeletonData& data, float scale) {
 SkeletonData read(const Value& root, float scale) {
     if (!root.IsObject()) throw Malformed{"the document is not an object"};
     SkeletonData data;
+    bool version4 = false;
+    if (auto skeleton = root.FindMember("skeleton");
+        skeleton != root.MemberEnd() && skeleton->value.IsObject())
+        version4 = text(skeleton->value, "spine").rfind('4', 0) == 0;
     const Value& bones = member(root, "bones", &Value::IsArray, "an array");
     if (bones.IsNull() || bones.Empty()) throw Malformed{"no bones"};
     for (const Value& b : bones.GetArray()) {
@@ -206,11 +213,12 @@ SkeletonData read(const Value& root, float scale) {
                     for (auto& channel : timeline.value.GetObject()) {
                         const std::string kind = channel.name.GetString();
                         if (kind == "rotate")
-                            t.rotate = readKeys(channel.value, true, 1.f, 0.f, animation.duration);
+                            t.rotate = readKeys(channel.value, version4, true, 1.f, 0.f, animation.duration);
                         else if (kind == "translate")
-                            t.translate = readKeys(channel.value, false, scale, 0.f, animation.duration);
+                            t.translate =
+                                readKeys(channel.value, version4, false, scale, 0.f, animation.duration);
                         else if (kind == "scale")
-                            t.scale = readKeys(channel.value, false, 1.f, 1.f, animation.duration);
+                            t.scale = readKeys(channel.value, version4, false, 1.f, 1.f, animation.duration);
                         // shear is not played by this runtime
                     }
                     animation.bones.push_back(std::move(t));

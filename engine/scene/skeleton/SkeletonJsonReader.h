@@ -1,5 +1,6 @@
 #pragma once
-// Reads the skeleton JSON of the common skeletal-animation format (3.x layout; 3.8 skins as an array).
+// Reads the skeleton JSON of the common skeletal-animation format (3.x layout; 3.8 skins as an array;
+// version 4 files load too, their bezier keys played linearly).
 #include "engine/scene/skeleton/SkeletonData.h"
 
 #include <optional>

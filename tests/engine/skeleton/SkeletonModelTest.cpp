@@ -78,6 +78,20 @@ TEST(SkeletonJsonReader, ReadsTheOlderSkinLayoutAndAppliesTheSkeletonScale) {
     EXPECT_FLOAT_EQ(read.data->findAttachment(0, "a")->x, 1.5f);
 }
 
+TEST(SkeletonJsonReader, VersionFourBezierHandlesArePlayedLinearly) {
+    const char* json = R"({"skeleton":{"spine":"4.1.17"},"bones":[{"name":"root"}],
+        "animations":{"a":{"bones":{"root":{
+          "rotate":[{"value":0,"curve":[0.3,0,0.7,360]},{"time":1,"value":90}],
+          "translate":[{"x":0,"y":0,"curve":[0.3,0,0.7,10,0.3,0,0.7,20]},{"time":1,"x":10,"y":20}]}}}}})";
+    SkeletonDataResult read = readSkeletonJson(json);
+    ASSERT_TRUE(read.data) << read.error;
+    SkeletonPose pose(*read.data);
+    pose.apply(read.data->animations[0], 0.5f);
+    EXPECT_NEAR(pose.bones()[0].rotation, 45.f, 1e-3f);
+    EXPECT_NEAR(pose.bones()[0].x, 5.f, 1e-3f);
+    EXPECT_NEAR(pose.bones()[0].y, 10.f, 1e-3f);
+}
+
 TEST(SkeletonJsonReader, MalformedSkeletonsAreErrorsWithoutData) {
     const char* cases[] = {
         "",
