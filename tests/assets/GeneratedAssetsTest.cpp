@@ -83,12 +83,10 @@ TEST(GeneratedAssets, LookupListBesideTheFilesMatchesTheManifest) {
 }
 
 TEST(GeneratedAssets, OptionSeriesShareOneCanvas) {
-    // "dress_1.png" .. "dress_12.png" replace one node's picture, so they must agree in size. A few numbered
-    // pictures are separate things instead: the oil bottle's cap and the spoon's filling (children), and the
-    // henna cone and lemon whose "_1" is the stand the "_2" tool rests on
+    // "dress_1.png" .. "dress_12.png" replace one node's picture, so they must agree in size. The henna cone
+    // and lemon are separate things instead: their "_1" is the stand the "_2" tool rests on
     std::regex numbered(R"((.*_)(\d+)\.png)");
-    const std::set<std::string> notASeries = {"ma2_nilgiri_4.png", "ma2_spoon_2.png", "ma3_cone_1.png",
-                                              "ma3_lemon_1.png"};
+    const std::set<std::string> notASeries = {"ma3_cone_1.png", "ma3_lemon_1.png"};
     std::map<std::string, std::pair<int, int>> first;
     for (const Entry& e : sourceManifest().entries) {
         std::smatch m;

@@ -37,6 +37,12 @@ void bottle(Art& a) {
     Turn t(a, a.num("tilt", 0));
     double w = a.w, h = a.h, bw = w * 0.62, bx = (w - bw) / 2;
     double capH = h * 0.16, neckH = h * 0.1;
+    if (a.has("caponly")) {
+        // the cap alone, where it sits on the bottle's canvas (it is a child at the bottle's centre)
+        roundedRect(cr, w * 0.33, 2, w * 0.34, capH, 4);
+        fillOutline(cr, a.col(1), a.col(1).darker(0.3), 2);
+        return;
+    }
     roundedRect(cr, bx, capH + neckH, bw, h - capH - neckH - 3, bw * 0.22);
     fillShaded(cr, a.col(0), capH, h);
     outline(cr, a.col(0).darker(0.4), 2.5);
@@ -334,7 +340,8 @@ void spoon(Art& a) {
     double w = a.w, h = a.h;
     Turn t(a, a.num("tilt", 0));
     if (a.has("filling")) {
-        ellipse(cr, w / 2, h / 2, w * 0.4, h * 0.35);
+        // a child at the spoon's centre on the spoon's canvas: the paste lies in the spoon's bowl
+        ellipse(cr, w / 2, h * 0.17, w * 0.34, h * 0.11);
         rgb(cr, a.col(0));
         cairo_fill(cr);
         return;
