@@ -35,7 +35,7 @@ public:
     }
 
     void TouchStatus(bool on) { touchListener_->setEnabled(on); }
-    bool isTouchEnabled() const { return touchListener_->isEnabled(); }
+    bool touchEnabled() const { return touchListener_->isEnabled(); }
 
     // The first touch comes about 0.3 s after creation.
     void HandIndication() {

@@ -3,7 +3,7 @@
 #include "game/shell/GameDump.h"
 #include "engine/host/StateDump.h"
 #include "engine/platform/MessageBox.h"
-#include "game/levels/spa/FaceSpa.h"
+#include "game/levels/ceremony/Mandap.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/SettingPanel.h"
@@ -17,8 +17,8 @@ TEST(GameDump, WritesTheGameStateAndTheLogsSinceTheStart) {
     ShellWorld world;
     eng::clearDumpProviders();
     registerGameDump();
-    LevelNumber = 1;
-    world.start(FaceSpa::scene());
+    LevelNumber = 8;
+    world.start(Mandap::scene());
     world.settings().setBoolForKey("V4VC_PlayVideo91", true);
     Setting->ViewDone();
     AdmobHelper::showMoreApps(kDeveloperPageLink);
@@ -27,13 +27,13 @@ TEST(GameDump, WritesTheGameStateAndTheLogsSinceTheStart) {
     rapidjson::Document dump;
     dump.Parse(eng::writeStateDump().c_str());
     ASSERT_FALSE(dump.HasParseError());
-    EXPECT_EQ(dump["globals"]["LevelNumber"].GetInt(), 1);
+    EXPECT_EQ(dump["globals"]["LevelNumber"].GetInt(), 8);
     EXPECT_TRUE(dump["globals"]["Setting"].GetBool());
     EXPECT_TRUE(dump["settings"]["isSound"].GetBool());
     EXPECT_TRUE(dump["settings"]["V4VC_PlayVideo91"].GetBool());
     EXPECT_FALSE(dump["settings"]["V4VC_PlayVideo90"].GetBool());
     EXPECT_TRUE(dump["settings"].HasMember("isLevel_Next200"));
-    EXPECT_STREQ(dump["screen"].GetString(), "FaceSpa");
+    EXPECT_STREQ(dump["screen"].GetString(), "Mandap");
     EXPECT_TRUE(dump["panel"]["next"]["visible"].GetBool());
     EXPECT_TRUE(dump["panel"]["next"]["enabled"].GetBool());
     EXPECT_FALSE(dump["panel"]["sound"]["visible"].GetBool());
@@ -46,7 +46,7 @@ TEST(GameDump, WritesTheGameStateAndTheLogsSinceTheStart) {
     std::vector<std::string> java;
     for (const auto& call : dump["javaCalls"].GetArray())
         java.push_back(call["method"].GetString());
-    EXPECT_EQ(java, (std::vector<std::string>{"showAd", "showMoreApps"}));
+    EXPECT_EQ(java, (std::vector<std::string>{"hideAd", "showMoreApps"}));
     ASSERT_EQ(dump["urlsOpened"].Size(), 1u);
     EXPECT_STREQ(dump["urlsOpened"][0].GetString(), kDeveloperPageLink);
     ASSERT_EQ(dump["messageBoxes"].Size(), 1u);

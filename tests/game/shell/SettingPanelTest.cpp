@@ -36,6 +36,15 @@ std::string pictureOf(const eng::MenuItemImage* item) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
+// A scene whose layer holds nothing but the control panel, as every level attaches it.
+eng::Scene* panelScene() {
+    auto* scene = eng::Scene::create();
+    auto* layer = eng::Layer::create();
+    scene->addChild(layer);
+    SetttingPanel(layer);
+    return scene;
+}
+
 eng::Vec2 design(float x, float y) {
     return eng::Vec2(x * scaleX, y * scaleY);
 }
@@ -71,7 +80,7 @@ TEST(SettingPanel, ButtonsAfterCreationAtEverySize) {
         ShellWorld world(c.w, c.h);
         isPhotoView = c.photoView;
         isDebug = c.debug;
-        world.start(FaceSpa::scene());
+        world.start(panelScene());
         ASSERT_NE(Setting, nullptr);
         SettingPanel& panel = *Setting;
         EXPECT_EQ(panel.getLocalZOrder(), 50);
@@ -105,7 +114,7 @@ TEST(SettingPanel, ButtonsAfterCreationAtEverySize) {
 
 TEST(SettingPanel, SlideOutMenuAndItsDoubleTap) {
     ShellWorld world(1080, 1920);
-    world.start(FaceSpa::scene());
+    world.start(panelScene());
     SettingPanel& panel = *Setting;
     const float offset = (scaleX - minscale) * 68;
     world.tap(design(68, 970));
@@ -134,7 +143,7 @@ TEST(SettingPanel, SlideOutMenuAndItsDoubleTap) {
 
 TEST(SettingPanel, SoundToggleWritesTheKeySetsTheMusicAndThePicture) {
     ShellWorld world;
-    world.start(FaceSpa::scene());
+    world.start(panelScene());
     SettingPanel& panel = *Setting;
     EXPECT_FLOAT_EQ(world.audio().getBackgroundMusicVolume(), 1.0f);
     world.tap(design(68, 970));
@@ -148,13 +157,13 @@ TEST(SettingPanel, SoundToggleWritesTheKeySetsTheMusicAndThePicture) {
         EXPECT_EQ(pictureOf(panel.soundButton()), expected ? "BT_Sound.png" : "BT_Mute.png");
     }
     // A new panel starts from the key.
-    world.start(HairSpa::scene());
+    world.start(panelScene());
     EXPECT_EQ(pictureOf(Setting->soundButton()), "BT_Mute.png");
 }
 
 TEST(SettingPanel, HomeTurnsThePageBackToTheLevelMap) {
     ShellWorld world;
-    world.start(FaceSpa::scene());
+    world.start(panelScene());
     world.tap(design(68, 970));
     world.advance(0.3f);
     world.tap(Setting->homeButton()->getPosition());
@@ -188,7 +197,7 @@ TEST(SettingPanel, MoreGamesOnlineAndOffline) {
         isLoadMoreGames = c.loadMoreGames;
         isPlayGoogleAccountIndex = c.accountIndex;
         AlertIndex_MoreGame = 0;
-        world.start(FaceSpa::scene());
+        world.start(panelScene());
         world.tap(design(68, 970));
         world.advance(0.3f);
         world.tap(Setting->moreGamesButton()->getPosition());
@@ -219,11 +228,18 @@ TEST(SettingPanel, NextWalksTheLevelChain) {
         bool interstitial;
         float fade;
     } cases[] = {
-        {1, 0, FaceSpa::scene, "HairSpa", true, 1.5f},       {2, 0, HairSpa::scene, "HandSpa", true, 1.5f},
-        {3, 0, HandSpa::scene, "LegSpa", true, 1.5f},        {4, 0, LegSpa::scene, "Mahendi1", true, 1.5f},
-        {5, 1, Mahendi1::scene, "Mahendi2", false, 1.5f},    {5, 2, Mahendi2::scene, "Mahendi3", false, 1.5f},
-        {5, 3, Mahendi3::scene, "Makeup", false, 1.5f},      {6, 0, Makeup::scene, "Dressup", true, 1.5f},
-        {8, 0, Mandap::scene, "Doli", true, 1.5f},           {9, 0, Doli::scene, "LevelSelect", true, 0.5f},
+        {1, 0, FaceSpa::scene, "HairSpa", true, 1.5f},
+        {2, 0, HairSpa::scene, "HandSpa", true, 1.5f},
+        {3, 0, HandSpa::scene, "LegSpa", true, 1.5f},
+        {4, 0, LegSpa::scene, "Mahendi1", true, 1.5f},
+        {5, 1, Mahendi1::scene, "Mahendi2", false, 1.5f},
+        {5, 2, Mahendi2::scene, "Mahendi3", false, 1.5f},
+        {5, 3, Mahendi3::scene, "Makeup", false, 1.5f},
+        {6, 0, Makeup::scene, "Dressup", true, 1.5f},
+        {7, 0, Dressup::scene, "LastScreen", true, 1.5f}, // Next stands off screen there; the rule still
+                                                          // holds
+        {8, 0, Mandap::scene, "Doli", true, 1.5f},
+        {9, 0, Doli::scene, "LevelSelect", true, 0.5f},
         {5, 0, Mahendi1::scene, "LevelSelect", false, 0.5f},
     };
     for (const auto& c : cases) {
@@ -253,7 +269,7 @@ TEST(SettingPanel, CameraInPhotoViewLeadsToTheLastScreenWithoutAnInterstitial) {
     ShellWorld world;
     LevelNumber = 7;
     isPhotoView = true;
-    world.start(Dressup::scene());
+    world.start(panelScene());
     SettingPanel& panel = *Setting;
     EXPECT_FALSE(panel.cameraButton()->isVisible());
     world.tap(design(710, 970));
@@ -275,7 +291,7 @@ TEST(SettingPanel, CameraInPhotoViewLeadsToTheLastScreenWithoutAnInterstitial) {
 
 TEST(SettingPanel, ViewDoneTwiceGivesTwoBursts) {
     ShellWorld world;
-    world.start(FaceSpa::scene());
+    world.start(panelScene());
     const auto before = Setting->getChildrenCount();
     Setting->ViewDone();
     Setting->ViewDone();
@@ -285,7 +301,7 @@ TEST(SettingPanel, ViewDoneTwiceGivesTwoBursts) {
 
 TEST(SettingPanel, BackKeyTwiceOpensOneExitDialog) {
     ShellWorld world;
-    world.start(FaceSpa::scene());
+    world.start(panelScene());
     world.backKey();
     world.backKey();
     int dialogs = 0;
@@ -306,34 +322,49 @@ TEST(SettingPanel, BackKeyTwiceOpensOneExitDialog) {
 TEST(SettingPanel, AnOpenMoreGamesListHoldsOffEveryButton) {
     ShellWorld world;
     isDebug = true; // Next usable from creation
-    world.start(FaceSpa::scene());
+    world.start(panelScene());
     isDebug = false;
     Setting->addChild(eng::Layer::create(), 101, 1001);
     world.tap(design(68, 970));
     world.tap(design(710, 970));
     EXPECT_FALSE(Setting->isMenuOpen());
-    EXPECT_EQ(nodeClassName(world.topLayer()), "FaceSpa");
+    EXPECT_FALSE(eng::Director::getInstance()->isInTransition()) << "Next ignored";
     EXPECT_TRUE(world.effectsPlayed().empty());
     // The back key is not held off by the list.
     world.backKey();
     EXPECT_NE(Setting->getChildByTag(1005), nullptr);
 }
 
-TEST(SettingPanel, LevelsTurnTouchOnAfterCreationAndAgainWhenAPopupCloses) {
+TEST(LevelCreation, TouchComesOnAfterCreationAndAgainWhenAPopupCloses) {
     ShellWorld world;
-    world.start(FaceSpa::scene());
-    auto* level = world.top<FaceSpa>();
+    LevelNumber = 9;
+    world.start(Doli::scene());
+    auto* level = world.top<Doli>();
     ASSERT_NE(level, nullptr);
-    EXPECT_FALSE(level->isTouchEnabled());
+    EXPECT_EQ(Setting->getParent(), level);
+    EXPECT_EQ(Setting->getLocalZOrder(), 50);
+    EXPECT_FALSE(level->touchEnabled());
     world.advance(0.4f);
-    EXPECT_TRUE(level->isTouchEnabled());
+    EXPECT_TRUE(level->touchEnabled());
     level->TouchStatus(false);
     RingIndex = 20;
     world.frames(1);
     EXPECT_EQ(RingIndex, 0);
-    EXPECT_TRUE(level->isTouchEnabled());
-    // The banner call of each level's creation.
-    EXPECT_EQ(javaCalls("showAd"), 1);
-    world.start(HairSpa::scene());
-    EXPECT_EQ(javaCalls("hideAd"), 1);
+    EXPECT_TRUE(level->touchEnabled());
+}
+
+TEST(LevelCreation, BannerShownInTheFaceSpaAndFirstMehndiViewOnly) {
+    struct Case {
+        std::function<eng::Scene*()> scene;
+        const char* call;
+    } cases[] = {{FaceSpa::scene, "showAd"},  {Mahendi1::scene, "showAd"}, {HairSpa::scene, "hideAd"},
+                 {HandSpa::scene, "hideAd"},  {LegSpa::scene, "hideAd"},   {Mahendi2::scene, "hideAd"},
+                 {Mahendi3::scene, "hideAd"}, {Makeup::scene, "hideAd"},   {Dressup::scene, "hideAd"},
+                 {Mandap::scene, "hideAd"},   {Doli::scene, "hideAd"}};
+    for (const auto& c : cases) {
+        ShellWorld world;
+        world.start(c.scene());
+        EXPECT_EQ(javaCalls(c.call), 1) << nodeClassName(world.topLayer());
+        EXPECT_EQ(javaCalls(std::string(c.call) == "showAd" ? "hideAd" : "showAd"), 0);
+    }
 }
