@@ -179,35 +179,39 @@ void DesktopWindow::windowSize(int& width, int& height) const {
 void DesktopWindow::present() {
     {
         SavedState saved;
-        int drawW = 1, drawH = 1;
-        SDL_GL_GetDrawableSize(window_, &drawW, &drawH);
-        const ViewFit fit = ViewFit::fit(screen_->width(), screen_->height(), drawW, drawH);
-        const float left = fit.offsetX / drawW * 2 - 1;
-        const float right = (fit.offsetX + screen_->width() * fit.scale) / drawW * 2 - 1;
-        const float top = 1 - fit.offsetY / drawH * 2;
-        const float bottom = 1 - (fit.offsetY + screen_->height() * fit.scale) / drawH * 2;
-        // GL keeps the framebuffer's bottom row first, so texture v = 0 is the bottom of the screen.
-        const GLfloat quad[] = {left, bottom, 0, 0, right, bottom, 1, 0, left, top, 0, 1, right, top, 1, 1};
-
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, drawW, drawH);
-        glDisable(GL_BLEND);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program_);
-        glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
-        glBindTexture(GL_TEXTURE_2D, screen_->colorTexture());
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat),
-                              reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        compose();
     }
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopWindow::compose() {
+    int drawW = 1, drawH = 1;
+    SDL_GL_GetDrawableSize(window_, &drawW, &drawH);
+    const ViewFit fit = ViewFit::fit(screen_->width(), screen_->height(), drawW, drawH);
+    const float left = fit.offsetX / drawW * 2 - 1;
+    const float right = (fit.offsetX + screen_->width() * fit.scale) / drawW * 2 - 1;
+    const float top = 1 - fit.offsetY / drawH * 2;
+    const float bottom = 1 - (fit.offsetY + screen_->height() * fit.scale) / drawH * 2;
+    // GL keeps the framebuffer's bottom row first, so texture v = 0 is the bottom of the screen.
+    const GLfloat quad[] = {left, bottom, 0, 0, right, bottom, 1, 0, left, top, 0, 1, right, top, 1, 1};
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawW, drawH);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glBindTexture(GL_TEXTURE_2D, screen_->colorTexture());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat),
+                          reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 } // namespace eng

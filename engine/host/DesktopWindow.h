@@ -32,6 +32,10 @@ public:
     void windowSize(int& width, int& height) const;
     // Shows the screen framebuffer scaled into the window and swaps.
     void present();
+    // The first half of present: draws the screen into the window's back buffer and leaves it bound
+    // (present puts the GL state back afterwards).
+    void compose();
+    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     DesktopWindow() = default;

@@ -45,3 +45,41 @@ TEST(DesktopWindow, DrawsTheDeviceScreenAndShootsItAtTheDeviceSize) {
     EXPECT_EQ(bottom[2], 255);
     EXPECT_EQ(bottom[3], 255);
 }
+
+TEST(DesktopWindow, ShowsTheScreenUprightScaledToFitWithBarsBesideIt) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = eng::DesktopWindow::create("test", 200, 400, {}, error);
+    ASSERT_TRUE(window) << error;
+    SDL_SetWindowSize(window->sdlWindow(), 400, 200); // wider than the device: bars left and right
+    int drawW = 0, drawH = 0;
+    for (int i = 0; i < 100 && drawW != 400; ++i) {
+        SDL_PumpEvents();
+        SDL_GL_GetDrawableSize(window->sdlWindow(), &drawW, &drawH);
+        if (drawW != 400) SDL_Delay(10);
+    }
+    ASSERT_EQ(drawW, 400);
+    ASSERT_EQ(drawH, 200);
+    window->present(); // the window's buffers take the new size at a swap
+
+    window->bindScreen();
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 200, 200, 200); // the top half of the device screen
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    window->compose();
+    const auto pixels = eng::readPixelsTopFirst(0, 0, drawW, drawH);
+    auto at = [&](int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * drawW + x) * 4; };
+    // Half size, centred: the screen covers x 150..250 of the window, all of its height.
+    EXPECT_EQ(at(20, 100)[0] + at(20, 100)[1] + at(20, 100)[2], 0);    // left bar
+    EXPECT_EQ(at(380, 100)[0] + at(380, 100)[1] + at(380, 100)[2], 0); // right bar
+    EXPECT_EQ(at(200, 40)[0], 255);                                    // top: red
+    EXPECT_EQ(at(200, 40)[2], 0);
+    EXPECT_EQ(at(200, 160)[0], 0); // bottom: blue
+    EXPECT_EQ(at(200, 160)[2], 255);
+    EXPECT_EQ(at(155, 160)[2], 255); // just inside the screen's left edge
+    EXPECT_EQ(at(145, 160)[2], 0);   // just outside
+}
