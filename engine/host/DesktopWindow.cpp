@@ -80,6 +80,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::create(const std::string& title, i
         error = "no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    // With only an X display, ask for X11 straight away: SDL would otherwise try Wayland first and fall
+    // back to a driver that shows nothing when X fails, hiding why.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display for a window: ") + SDL_GetError();
