@@ -67,6 +67,7 @@ protected:
         activityLog();
     }
     void TearDown() override {
+        gameShutdown();
         eng::MainThread::bind(nullptr);
         eng::UserDefault::destroyInstance();
         std::filesystem::remove_all(dir_);

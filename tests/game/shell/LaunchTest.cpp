@@ -106,4 +106,7 @@ TEST(Launch, GLContextAttributes) {
     EXPECT_EQ(a.depthBits, 24);
     EXPECT_EQ(a.stencilBits, 8);
     EXPECT_EQ(a.multisamplingCount, 0);
+    gameShutdown();
+    EXPECT_EQ(currentApplication(), nullptr);
+    EXPECT_EQ(eng::Application::getInstance(), nullptr);
 }
