@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -24,7 +25,7 @@ double wavSeconds(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char hdr[12];
     if (!in.read(hdr, 12)) return 0;
-    unsigned rate = 0, bytesPerSec = 0;
+    unsigned bytesPerSec = 0;
     while (in) {
         char id[4];
         unsigned size = 0;
@@ -33,10 +34,7 @@ double wavSeconds(const std::string& path) {
         if (tag == "fmt ") {
             std::vector<char> f(size);
             in.read(f.data(), size);
-            if (size >= 12) {
-                rate = *reinterpret_cast<unsigned*>(&f[4]);
-                bytesPerSec = *reinterpret_cast<unsigned*>(&f[8]);
-            }
+            if (size >= 12) std::memcpy(&bytesPerSec, &f[8], 4);
         } else if (tag == "data") {
             // espeak-ng writes a placeholder size when it streams; fall back to the file's length
             if (size == 0 || size == 0xffffffffu || size == 0x7ffff000u) {
@@ -49,7 +47,6 @@ double wavSeconds(const std::string& path) {
             in.seekg(size + (size & 1), std::ios::cur);
         }
     }
-    (void)rate;
     return 0;
 }
 
