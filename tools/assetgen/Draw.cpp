@@ -185,6 +185,8 @@ void nameTag(Art& a) {
     }
     double tw = ext.width + 6, th = size + 4;
     double x = (a.w - tw) / 2, y = a.h - th - 1;
+    // layers that share a tall canvas would print their names on one spot: give each its own line
+    if (a.h > 300) y -= (seedOf(s) % 8) * (th + 2);
     roundedRect(cr, x, y, tw, th, 3);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
     cairo_fill(cr);
