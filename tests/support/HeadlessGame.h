@@ -1,8 +1,8 @@
 #pragma once
-// A game screen for tests without a window: a headless GL screen of a chosen size that the director
-// draws every frame, the generated assets on the search path, the recording audio backend, a seeded
-// random source, and fingers through the engine's input router (a PlayerSurface for the scripted
-// player).
+// A game screen for tests without a window (the game's scale globals set as at launch): a headless GL screen
+// of a chosen size that the director draws every frame, the generated assets on the search path, the
+// recording audio backend, a seeded random source, and fingers through the engine's input router (a
+// PlayerSurface for the scripted player).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +19,8 @@
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "game/shell/Globals.h"
 #include "support/ScriptedPlayer.h"
 
 namespace veil_test {
@@ -35,10 +37,18 @@ public:
         eng::FileUtils::getInstance()->setSearchPaths({assetsFolder()});
         eng::AudioEngine::end();
         eng::random::seed(seed);
+        // The factors the application computes at launch.
+        scaleX = float(width) / 768.0f;
+        scaleY = float(height) / 1024.0f;
+        minscale = scaleX > scaleY ? scaleY : scaleX;
         if (gl_) {
             renderer_ = std::make_unique<eng::Renderer>();
-            screen_ = eng::RenderTarget{gl_->screen().name(), 0, 0, width, height, float(width), float(height)};
+            screen_ =
+                eng::RenderTarget{gl_->screen().name(), 0, 0, width, height, float(width), float(height)};
             eng::connectDirectorToRenderer(*renderer_, screen_);
+            director->setDrawHook([this](eng::Scene* running) {
+                if (drawEveryFrame_) draw(running);
+            });
         }
     }
     ~HeadlessGame() override {
@@ -62,6 +72,8 @@ public:
     void touchUp(eng::Vec2 p) override { input().touchEnded(finger_, p.x, float(height_) - p.y); }
     void touchCancel(eng::Vec2 p) { input().touchCancelled(finger_, p.x, float(height_) - p.y); }
     void frame(float dt) override { eng::Director::getInstance()->mainLoop(dt); }
+    // Long plays may skip drawing the screen between screenshots (render textures still draw).
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     // Which finger the next touches use.
     void useFinger(int id) { finger_ = id; }
 
@@ -72,7 +84,9 @@ public:
         const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + name;
-        return gl_ ? eng::saveScreenShot(gl_->screen(), path) : "no screen";
+        if (!gl_) return "no screen";
+        draw(eng::Director::getInstance()->getRunningScene());
+        return eng::saveScreenShot(gl_->screen(), path);
     }
 
     static eng::RecordingAudio& audio() {
@@ -87,17 +101,27 @@ public:
     }
     static int count(const std::string& file) {
         int n = 0;
-        for (const std::string& played : effects()) n += played == file;
+        for (const std::string& played : effects())
+            n += played == file;
         return n;
     }
     static int stopAllCount() {
         int n = 0;
-        for (const auto& call : audio().calls()) n += call.op == "stopAllEffects";
+        for (const auto& call : audio().calls())
+            n += call.op == "stopAllEffects";
         return n;
     }
 
 private:
+    void draw(eng::Scene* running) const {
+        renderer_->beginFrame(screen_);
+        renderer_->clear(0, 0, 0, 1);
+        if (running) running->visit(*renderer_, eng::AffineTransform::IDENTITY);
+        renderer_->endFrame();
+    }
+
     int width_, height_;
+    bool drawEveryFrame_ = true;
     int finger_ = 1;
     std::string error_;
     std::unique_ptr<eng::HeadlessGL> gl_;

@@ -1,0 +1,107 @@
+// The face spa's three painting steps (soap, cream, face mask) on the eraser and their rinses.
+#include "engine/action/Actions.h"
+#include "engine/scene/ParticleSystem.h"
+#include "game/levels/common/OpacityRamp.h"
+#include "game/levels/common/SoundThrottle.h"
+#include "game/levels/spa/FaceSpa.h"
+
+using namespace face_spa;
+
+namespace {
+
+const PaintStep* paintStepOf(int tool) {
+    for (const PaintStep& step : kPaintSteps)
+        if (step.tool == tool) return &step;
+    return nullptr;
+}
+
+} // namespace
+
+void FaceSpa::paintMove() {
+    const PaintStep* step = paintStepOf(heldTool);
+    eng::Sprite* brush = step->brush == 0 ? soapBrush_ : creamBrush_;
+    brush->setPosition(touchPoint + offset(step->brushOffset));
+    drawTextureRendering();
+
+    // The brush not in use rests at its parking place, so only the held tool's brush can meet anything.
+    const eng::Rect box = brush->getBoundingBox();
+    if (eraser_.meetsAnyCheckpoint(box)) playThrottled(background_, "PAINT.mp3", 2.42f);
+    eraser_.markCheckpoints(box, [this, step](int) {
+        if (++stepCounter == kCheckpointCount) paintComplete(*step);
+    });
+}
+
+void FaceSpa::paintComplete(const PaintStep& step) {
+    DoCloseEye();
+    TouchStatus(false);
+    eraser_.clearTransparent();
+    paintDone_ = true;
+    isToolHeld = 0;
+    Eraser::park(soapBrush_);
+    DelaySound(99);
+    eng::Sprite* tool = tools_[heldTool];
+    tool->setOpacity(254);
+
+    if (step.hiddenOverlay) overlay(step.hiddenOverlay)->setVisible(false);
+
+    // The mask's shower waits for the clock as well: if the slices have not started it yet, the clock's
+    // end unlocks the shower instead.
+    if (step.shower != 15 || clock_->getTag() == 10)
+        makeShowerPickable(step.shower, true);
+    else
+        TouchStatus(true);
+
+    tool->runAction(
+        eng::Sequence::create({eng::MoveTo::create(0.5f, toolHomePosition),
+                               eng::CallFunc::create([this] { DelayParticle(1, model_, centreOf(model_)); }),
+                               eng::DelayTime::create(0.5f)}));
+}
+
+void FaceSpa::makeShowerPickable(int shower, bool touchOnAfter) {
+    eng::Sprite* tool = tools_[shower];
+    eng::Sprite* cover = showerCovers_[shower == 2 ? 1 : (shower == 4 ? 2 : 3)];
+    std::vector<eng::FiniteTimeAction*> steps{
+        eng::DelayTime::create(2.0f),
+        eng::CallFunc::create([this, tool] { DelayParticle(2, tool, centreOf(tool)); }),
+        eng::CallFunc::create([tool, cover] {
+            tool->setOpacity(255);
+            cover->setVisible(false);
+        })};
+    if (touchOnAfter) steps.push_back(eng::CallFunc::create([this] { TouchStatus(true); }));
+    tool->runAction(eng::Sequence::create(steps));
+}
+
+void FaceSpa::rinseMove() {
+    showerParticles_->setPosition(touchPoint + offset({-10, 40}));
+    waterSpot_->setPosition(touchPoint + offset({-140, -100}));
+    if (!waterSpot_->getBoundingBox().intersectsRect(faceBox_->getBoundingBox())) return;
+
+    for (int i = 1; i <= kDropCount; ++i)
+        if (!drops_[i]->isVisible()) drops_[i]->setVisible(true);
+    if (maskLayer_->getOpacity() > 0)
+        rampOpacity(maskLayer_, maskLayer_, -5);
+    else if (rampReady(maskLayer_) && !nextPanel_->isVisible())
+        rinseComplete();
+}
+
+void FaceSpa::rinseComplete() {
+    park(waterSpot_, 7150, 2000);
+    DoCloseEye();
+    showNextPanel();
+    TouchStatus(false);
+    eraser_.clearTransparent();
+    isToolHeld = 0;
+    showerParticles_->setVisible(false);
+    park(showerParticles_, 7150, 200);
+    eng::Sprite* tool = tools_[heldTool];
+    tool->setTexture("shower_2.png");
+    park(waterSpot_, 7150, -500);
+    DelaySound(99);
+    tool->runAction(
+        eng::Sequence::create({eng::MoveTo::create(0.5f, toolHomePosition),
+                               eng::CallFunc::create([this] { DelayParticle(1, model_, centreOf(model_)); }),
+                               eng::DelayTime::create(0.5f)}));
+    towel_->runAction(eng::Sequence::create({eng::MoveTo::create(0.7f, modelAnchored(670, 635)),
+                                             eng::DelayTime::create(0.5f),
+                                             eng::CallFunc::create([this] { TouchStatus(true); })}));
+}
