@@ -22,7 +22,7 @@ double now() {
 
 int runDesktop(const HostOptions& options, Application& app) {
     std::unique_ptr<ScriptSource> script;
-    if (!prepareHost(options, true, script)) return 2;
+    if (!prepareHost(options, script)) return 2;
     std::string error;
     app.initGLContextAttrs();
     const GLContextAttrs& a = app.getGLContextAttrs();

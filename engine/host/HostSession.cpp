@@ -8,6 +8,7 @@
 #include "engine/host/SceneTree.h"
 #include "engine/host/ScreenShot.h"
 #include "engine/host/StateDump.h"
+#include "engine/host/StopSignals.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WebServiceBase.h"
@@ -65,12 +66,12 @@ void reportHostError(const std::string& what) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what.c_str());
 }
 
-bool prepareHost(const HostOptions& options, bool readAhead, std::unique_ptr<ScriptSource>& script) {
+bool prepareHost(const HostOptions& options, std::unique_ptr<ScriptSource>& script) {
     std::string error;
     if (applyHostOptions(options, error)) {
         if (options.script.empty()) return true;
         if (options.script == "-") {
-            script = openScriptStream(std::cin, "stdin", readAhead);
+            script = openScriptStream(std::cin, "stdin", [] { return StopSignals::received() != 0; });
             return true;
         }
         script = openScriptFile(options.script, error);

@@ -67,8 +67,9 @@ bool applyHostOptions(const HostOptions& options, std::string& error);
 const HostOptions& hostOptions();
 
 // What both hosts do first: the options applied and the script they name opened (null without one).
-// False, after saying why, when the program must stop with status 2.
-bool prepareHost(const HostOptions& options, bool readAhead, std::unique_ptr<ScriptSource>& script);
+// False, after saying why, when the program must stop with status 2. A wait for standard input's next
+// line gives up when a stop signal has come.
+bool prepareHost(const HostOptions& options, std::unique_ptr<ScriptSource>& script);
 
 // After each frame: the script's turn. False when the run is over, with the program's status set.
 bool scriptGoesOn(ScriptRunner* runner, double dt, bool wait, int& status);

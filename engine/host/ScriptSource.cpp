@@ -2,6 +2,7 @@
 
 #include "engine/host/ScriptCommand.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -27,20 +28,6 @@ private:
     std::size_t at_ = 0;
 };
 
-class BlockingStreamSource : public ScriptSource {
-public:
-    BlockingStreamSource(std::istream& in, std::string name) : ScriptSource(std::move(name)), in_(in) {}
-
-    Next next(std::string& line, bool wait) override {
-        // Nothing can be known about a stream without reading it, so a non-waiting caller gets Pending.
-        if (!wait) return Next::Pending;
-        return std::getline(in_, line) ? Next::Line : Next::End;
-    }
-
-private:
-    std::istream& in_;
-};
-
 // Lines handed from the reader thread. Shared, because the thread may outlive the source: it can sit in
 // a read of a stream that never ends, and it is never joined.
 struct LineQueue {
@@ -50,10 +37,10 @@ struct LineQueue {
     bool ended = false;
 };
 
-class ReadAheadStreamSource : public ScriptSource {
+class StreamSource : public ScriptSource {
 public:
-    ReadAheadStreamSource(std::istream& in, std::string name)
-        : ScriptSource(std::move(name)), queue_(std::make_shared<LineQueue>()) {
+    StreamSource(std::istream& in, std::string name, std::function<bool()> stop)
+        : ScriptSource(std::move(name)), queue_(std::make_shared<LineQueue>()), stop_(std::move(stop)) {
         std::thread([&in, queue = queue_] {
             std::string line;
             while (std::getline(in, line)) {
@@ -69,7 +56,11 @@ public:
 
     Next next(std::string& line, bool wait) override {
         std::unique_lock lock(queue_->mutex);
-        if (wait) queue_->arrived.wait(lock, [&] { return !queue_->lines.empty() || queue_->ended; });
+        auto ready = [&] { return !queue_->lines.empty() || queue_->ended; };
+        while (wait && !ready()) {
+            if (stop_ && stop_()) return Next::End;
+            queue_->arrived.wait_for(lock, std::chrono::milliseconds(20), ready);
+        }
         if (!queue_->lines.empty()) {
             line = std::move(queue_->lines.front());
             queue_->lines.pop_front();
@@ -80,6 +71,7 @@ public:
 
 private:
     std::shared_ptr<LineQueue> queue_;
+    std::function<bool()> stop_;
 };
 
 } // namespace
@@ -107,9 +99,9 @@ std::unique_ptr<ScriptSource> openScriptFile(const std::string& path, std::strin
     return std::make_unique<LinesSource>(path, std::move(lines));
 }
 
-std::unique_ptr<ScriptSource> openScriptStream(std::istream& in, std::string name, bool readAhead) {
-    if (readAhead) return std::make_unique<ReadAheadStreamSource>(in, std::move(name));
-    return std::make_unique<BlockingStreamSource>(in, std::move(name));
+std::unique_ptr<ScriptSource> openScriptStream(std::istream& in, std::string name,
+                                               std::function<bool()> stop) {
+    return std::make_unique<StreamSource>(in, std::move(name), std::move(stop));
 }
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Where the lines of a host script come from: a whole file, checked before the run starts, or a stream
 // (standard input) read as the lines arrive, so that a driver program can decide each next move.
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -31,9 +32,11 @@ private:
 // "FILE:LINE: what" in `error`, before anything has run.
 std::unique_ptr<ScriptSource> openScriptFile(const std::string& path, std::string& error);
 
-// A stream read line by line. Without `readAhead` a line is read only when the runner asks for it
-// (and blocks until it arrives); with it a thread reads ahead, so a window can keep drawing meanwhile.
-// The stream must outlive the program's reading of it (std::cin does).
-std::unique_ptr<ScriptSource> openScriptStream(std::istream& in, std::string name, bool readAhead);
+// A stream read line by line as the lines arrive, by a thread of its own, so that a window can keep
+// drawing while no line has come. A waiting next() gives up, as if the stream had ended, once `stop`
+// says so (it is asked every few milliseconds). The stream must outlive the reading of it (std::cin
+// does); the thread is never joined, as it may sit in a read that never returns.
+std::unique_ptr<ScriptSource> openScriptStream(std::istream& in, std::string name,
+                                               std::function<bool()> stop = {});
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,4 +143,33 @@ TEST(VeilProgram, TheEndOfStandardInputEndsTheRunWithStatusZero) {
     test::TempDir dir;
     const Result r = runVeil("--headless --data " + dir.file("data") + " --script - < /dev/null");
     EXPECT_EQ(r.status, 0) << r.output;
+}
+
+// Ctrl-C or a kill while the program waits for its next command: it returns through the orderly
+// shutdown (which saves the settings) and says so with the shell's status for that signal.
+TEST(VeilProgram, ASignalStopsAWaitingRunInOrder) {
+    test::TempDir dir;
+    int toVeil[2];
+    ASSERT_EQ(::pipe(toVeil), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(toVeil[0], 0);
+        ::close(toVeil[1]);
+        const std::string data = dir.file("data");
+        ::execl(kVeil.c_str(), kVeil.c_str(), "--headless", "--data", data.c_str(), "--script", "-", nullptr);
+        ::_exit(127);
+    }
+    ::close(toVeil[0]);
+    const std::string line = "tree " + dir.file("ready.json") + "\n";
+    ASSERT_EQ(::write(toVeil[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    for (int i = 0; i < 3000 && !std::filesystem::exists(dir.file("ready.json")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(dir.file("ready.json")));
+    ::kill(pid, SIGTERM); // it now waits for the next line, which never comes
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    ::close(toVeil[1]);
+    ASSERT_TRUE(WIFEXITED(raw)) << "killed instead of stopping";
+    EXPECT_EQ(WEXITSTATUS(raw), 128 + SIGTERM);
 }

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using eng::ScriptRunner;
 using State = ScriptRunner::State;
@@ -49,8 +54,14 @@ struct ScriptRun {
     std::unique_ptr<ScriptRunner> runner;
 
     explicit ScriptRun(const std::string& script, std::string shotsDir = {}) : in(script) {
-        source = eng::openScriptStream(in, "stdin", false);
+        source = eng::openScriptStream(in, "stdin");
         runner = std::make_unique<ScriptRunner>(*source, actions, shotsDir);
+    }
+    // The reader thread is done with the stream only once the source has seen its end.
+    ~ScriptRun() {
+        std::string rest;
+        while (source->next(rest, true) == eng::ScriptSource::Next::Line) {
+        }
     }
     State go(int maxFrames = 1000) {
         State s = State::Running;
@@ -148,27 +159,70 @@ TEST(ScriptRunner, RelativeOutputNamesGoToTheShotsFolderWhichIsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "deep"));
 }
 
-TEST(ScriptRunner, WithoutWaitingAStreamThatHasNotDeliveredKeepsTheRunGoing) {
+// A stream whose text arrives only when the test hands it over, like a driver program's pipe.
+class GatedStream : public std::istream {
+public:
+    GatedStream() : std::istream(&buffer_) {}
+    void deliver(const std::string& text, bool end = false) { buffer_.deliver(text, end); }
+
+private:
+    struct Buffer : std::streambuf {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::string pending, current;
+        bool ended = false;
+        void deliver(const std::string& text, bool end) {
+            std::lock_guard lock(mutex);
+            pending += text;
+            ended = ended || end;
+            changed.notify_all();
+        }
+        int_type underflow() override {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !pending.empty() || ended; });
+            if (pending.empty()) return traits_type::eof();
+            current.swap(pending);
+            pending.clear();
+            setg(current.data(), current.data(), current.data() + current.size());
+            return traits_type::to_int_type(current[0]);
+        }
+    } buffer_;
+};
+
+TEST(ScriptRunner, WithoutWaitingALineThatHasNotArrivedKeepsTheRunGoing) {
     Recorder actions;
-    std::istringstream in("key back\n");
-    auto source = eng::openScriptStream(in, "stdin", false);
+    GatedStream in;
+    auto source = eng::openScriptStream(in, "stdin");
     ScriptRunner runner(*source, actions);
     EXPECT_EQ(runner.afterFrame(kStep, false), State::Running);
+    EXPECT_EQ(runner.afterFrame(kStep, false), State::Running);
     EXPECT_TRUE(actions.log.empty());
-    EXPECT_EQ(runner.afterFrame(kStep, true), State::Finished);
+    in.deliver("key back\n", true);
+    EXPECT_EQ(runner.afterFrame(kStep, true), State::Finished); // waits for it, then for the end
     EXPECT_EQ(actions.log.size(), 1u);
 }
 
-TEST(ScriptRunner, AReadAheadStreamDeliversEveryLineThenEnds) {
+TEST(ScriptRunner, AWaitForTheNextLineGivesUpWhenAskedToStop) {
     Recorder actions;
-    std::istringstream in("tap 1 2\nkey back\n");
-    auto source = eng::openScriptStream(in, "stdin", true);
+    GatedStream in;
+    std::atomic<bool> stop = false;
+    auto source = eng::openScriptStream(in, "stdin", [&] { return stop.load(); });
     ScriptRunner runner(*source, actions);
+    in.deliver("tap 1 2\n");
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+    });
     State s = State::Running;
-    for (int frame = 0; frame < 1000 && s == State::Running; ++frame)
+    for (int frame = 0; frame < 10 && s == State::Running; ++frame)
         s = runner.afterFrame(kStep, true);
+    stopper.join();
     EXPECT_EQ(s, State::Finished);
-    EXPECT_EQ(actions.log, (std::vector<std::string>{"f0 down 1 2", "f0 up 1 2", "f0 back"}));
+    EXPECT_EQ(actions.log, (std::vector<std::string>{"f0 down 1 2", "f0 up 1 2"}));
+    stop = false;
+    in.deliver("", true);
+    std::string rest;
+    EXPECT_EQ(source->next(rest, true), eng::ScriptSource::Next::End); // the reader is done with the stream
 }
 
 TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
