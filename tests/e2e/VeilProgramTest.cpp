@@ -96,43 +96,74 @@ TEST(VeilProgram, TheHeadlessDemoWritesItsScreenshots) {
     EXPECT_TRUE(tree["scene"].IsObject());
 }
 
+// A headless veil that reads its commands from a pipe, as a driver program runs it.
+class DrivenVeil {
+public:
+    explicit DrivenVeil(const std::string& dataDir) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[0], 0);
+            ::close(fds[1]);
+            ::execl(kVeil.c_str(), kVeil.c_str(), "--headless", "--data", dataDir.c_str(), "--script", "-",
+                    nullptr);
+            ::_exit(127);
+        }
+        ::close(fds[0]);
+        in_ = fds[1];
+    }
+    ~DrivenVeil() {
+        if (in_ >= 0) ::close(in_);
+        if (pid_ > 0 && !waited_) ::waitpid(pid_, nullptr, 0);
+    }
+    bool started() const { return pid_ > 0 && in_ >= 0; }
+    pid_t pid() const { return pid_; }
+    bool send(const std::string& lines) {
+        return ::write(in_, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    }
+    void closeInput() {
+        ::close(in_);
+        in_ = -1;
+    }
+    // The raw wait status.
+    int wait() {
+        int raw = 0;
+        ::waitpid(pid_, &raw, 0);
+        waited_ = true;
+        return raw;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    bool waited_ = false;
+};
+
+bool waitForFile(const std::string& path) {
+    for (int i = 0; i < 3000 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(path);
+}
+
 // A driver writes one command, waits for the file it asked for, reads it, then decides the next one.
 TEST(VeilProgram, OnStandardInputEachTreeIsOnDiskBeforeTheNextCommandIsRead) {
     test::TempDir dir;
-    int toVeil[2];
-    ASSERT_EQ(::pipe(toVeil), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(toVeil[0], 0);
-        ::close(toVeil[1]);
-        const std::string data = dir.file("data");
-        ::execl(kVeil.c_str(), kVeil.c_str(), "--headless", "--data", data.c_str(), "--script", "-", nullptr);
-        ::_exit(127);
-    }
-    ::close(toVeil[0]);
-    auto send = [&](const std::string& line) {
-        ASSERT_EQ(::write(toVeil[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    };
-    auto waitFor = [](const std::string& path) {
-        for (int i = 0; i < 3000 && !std::filesystem::exists(path); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return std::filesystem::exists(path);
-    };
-    send("wait 0.5\ntree " + dir.file("first.json") + "\n");
-    ASSERT_TRUE(waitFor(dir.file("first.json")));
+    DrivenVeil veil(dir.file("data"));
+    ASSERT_TRUE(veil.started());
+    ASSERT_TRUE(veil.send("wait 0.5\ntree " + dir.file("first.json") + "\n"));
+    ASSERT_TRUE(waitForFile(dir.file("first.json")));
     rapidjson::Document first;
     first.Parse(readFile(dir.file("first.json")).c_str());
     EXPECT_FALSE(first.HasParseError()); // complete when it appears
-    send("dump " + dir.file("state.json") + "\n");
-    ASSERT_TRUE(waitFor(dir.file("state.json")));
+    ASSERT_TRUE(veil.send("dump " + dir.file("state.json") + "\n"));
+    ASSERT_TRUE(waitForFile(dir.file("state.json")));
     rapidjson::Document state;
     state.Parse(readFile(dir.file("state.json")).c_str());
     EXPECT_TRUE(state.IsObject());
-    send("quit\n");
-    ::close(toVeil[1]);
-    int raw = 0;
-    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    ASSERT_TRUE(veil.send("quit\n"));
+    veil.closeInput();
+    const int raw = veil.wait();
     EXPECT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -149,27 +180,12 @@ TEST(VeilProgram, TheEndOfStandardInputEndsTheRunWithStatusZero) {
 // shutdown (which saves the settings) and says so with the shell's status for that signal.
 TEST(VeilProgram, ASignalStopsAWaitingRunInOrder) {
     test::TempDir dir;
-    int toVeil[2];
-    ASSERT_EQ(::pipe(toVeil), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(toVeil[0], 0);
-        ::close(toVeil[1]);
-        const std::string data = dir.file("data");
-        ::execl(kVeil.c_str(), kVeil.c_str(), "--headless", "--data", data.c_str(), "--script", "-", nullptr);
-        ::_exit(127);
-    }
-    ::close(toVeil[0]);
-    const std::string line = "tree " + dir.file("ready.json") + "\n";
-    ASSERT_EQ(::write(toVeil[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    for (int i = 0; i < 3000 && !std::filesystem::exists(dir.file("ready.json")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(dir.file("ready.json")));
-    ::kill(pid, SIGTERM); // it now waits for the next line, which never comes
-    int raw = 0;
-    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
-    ::close(toVeil[1]);
+    DrivenVeil veil(dir.file("data"));
+    ASSERT_TRUE(veil.started());
+    ASSERT_TRUE(veil.send("tree " + dir.file("ready.json") + "\n"));
+    ASSERT_TRUE(waitForFile(dir.file("ready.json")));
+    ::kill(veil.pid(), SIGTERM); // it now waits for the next line, which never comes
+    const int raw = veil.wait();
     ASSERT_TRUE(WIFEXITED(raw)) << "killed instead of stopping";
     EXPECT_EQ(WEXITSTATUS(raw), 128 + SIGTERM);
 }
