@@ -361,6 +361,94 @@ TEST_P(FaceSpaPlay, SliceOntoAnOccupiedEyeGoesHomeAndTheEyesStayClosed) {
     EXPECT_EQ(level->closeEye()->getNumberOfRunningActions(), 0u);
 }
 
+TEST_P(FaceSpaPlay, ShowersWaitForTheirPaintingAndTheEyesCloseOnlyForSomeTools) {
+    // The shower cannot be picked before the soap is done; the eyes blink meanwhile.
+    player->press(robot->pickPoint(2));
+    EXPECT_EQ(level->heldFlag(), 0);
+    player->release();
+    EXPECT_GT(level->closeEye()->getNumberOfRunningActions(), 0u);
+    // Holding the soap stops the blink with the eyes closed; letting go starts it again.
+    robot->take(1);
+    EXPECT_TRUE(level->closeEye()->isVisible());
+    EXPECT_EQ(level->closeEye()->getNumberOfRunningActions(), 0u);
+    player->release();
+    EXPECT_GT(level->closeEye()->getNumberOfRunningActions(), 0u);
+    player->wait(0.6);
+
+    // The acne remover keeps the blink going.
+    skipToPhase(2);
+    robot->take(5);
+    EXPECT_GT(level->closeEye()->getNumberOfRunningActions(), 0u);
+    player->release();
+}
+
+TEST_P(FaceSpaPlay, PhaseTwoDetails) {
+    skipToPhase(2);
+    // Tapping where the strip will lie does nothing before it is dropped.
+    player->tap(FaceSpaRobot::world(level->appliedStrip()));
+    EXPECT_TRUE(level->overlay("nose_dirt.png")->isVisible());
+    // Dropped away from the nose, the strip goes home.
+    const eng::Vec2 stripHome = level->tool(6)->getPosition();
+    robot->take(6);
+    player->dragTo({50, 900}, robot->speed());
+    player->release();
+    player->wait(0.6);
+    EXPECT_EQ(level->tool(6)->getPosition(), stripHome);
+    EXPECT_FALSE(level->appliedStrip()->isVisible());
+
+    // The remover lifted after three spots: the markers go; picked again, only four show.
+    std::vector<eng::Sprite*> firstThree;
+    for (int k = 1; k <= 3; ++k)
+        firstThree.push_back(level->acneDetector(1, k));
+    robot->tipOver(5, face_spa::kAcneRemover.tipOffset, firstThree, 1);
+    EXPECT_EQ(level->stepCount(), 3);
+    for (int k = 1; k <= face_spa::kSpotCount; ++k)
+        EXPECT_FALSE(level->pimpleMarker(k)->isVisible());
+    player->wait(0.6);
+    robot->take(5);
+    int shown = 0;
+    for (int k = 1; k <= face_spa::kSpotCount; ++k)
+        shown += level->acneSpot(1, k)->getOpacity() > 0;
+    EXPECT_EQ(shown, 4);
+    player->release();
+    player->wait(0.6);
+}
+
+TEST_P(FaceSpaPlay, PhaseThreeDetails) {
+    skipToPhase(3);
+    // A pad fits only its own eye.
+    const eng::Vec2 padHome = level->tool(9)->getPosition();
+    robot->drop(9, level->eyeTarget(2));
+    player->wait(0.6);
+    EXPECT_EQ(level->tool(9)->getPosition(), padHome);
+    EXPECT_FALSE(level->placedPad(1)->isVisible());
+
+    // The steamer held still counts nothing; only moves over the face count.
+    robot->take(8);
+    player->dragTo(FaceSpaRobot::centre(level->faceBox()->getBoundingBox()), robot->speed());
+    const int counted = level->moveCounter();
+    player->wait(1.0);
+    EXPECT_EQ(level->moveCounter(), counted);
+    player->release();
+    player->wait(0.6);
+    EXPECT_EQ(HeadlessGame::count("steam machine.mp3"), 1);
+
+    // The tweezer plucks at most one hair per 0.4 s, however fast it moves over the brows.
+    robot->take(11);
+    const eng::Vec2 tip = level->levelScale().offset(face_spa::kTweezer.tipOffset);
+    std::vector<eng::Vec2> brows;
+    for (int k = 1; k <= face_spa::kBrowCount; ++k)
+        brows.push_back(level->browDetector(k)->getPosition() - tip);
+    const double start = eng::Director::getInstance()->getTotalTime();
+    for (int pass = 0; pass < 3 && level->heldFlag() == 1; ++pass)
+        player->dragAlong(brows, 4000);
+    const double took = eng::Director::getInstance()->getTotalTime() - start;
+    EXPECT_GE(level->stepCount(), 1);
+    EXPECT_LE(level->stepCount(), int(took / 0.4) + 1);
+    player->release();
+    player->wait(1.2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FaceSpaPlay, testing::Values(Screen{768, 1024}, Screen{1080, 1920}),
                          [](const testing::TestParamInfo<Screen>& info) { return sizeName(info.param); });
 

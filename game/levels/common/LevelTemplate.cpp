@@ -228,6 +228,11 @@ void LevelTemplate::onFeedBackSound() {
     eng::AudioEngine::getInstance()->playEffect(kPraiseClips[r % 15]);
 }
 
+void LevelTemplate::ToolTapCommon() {
+    eng::AudioEngine::getInstance()->playEffect("button.mp3");
+    isToolHeld = 1;
+}
+
 void LevelTemplate::ArrowMove(eng::Sprite* sprite, eng::Vec2 p, int rotation, int mode) {
     sprite->setVisible(true);
     sprite->stopAllActions();
@@ -243,5 +248,21 @@ void LevelTemplate::ArrowMove(eng::Sprite* sprite, eng::Vec2 p, int rotation, in
         sprite->runAction(eng::RepeatForever::create(
             eng::Sequence::create({eng::MoveTo::create(0.2f, {p.x, p.y - 10}), eng::MoveTo::create(0.2f, p),
                                    eng::MoveTo::create(0.2f, {p.x, p.y + 10})})));
+    }
+}
+
+void LevelTemplate::ArrowMove1(eng::Sprite* sprite, eng::Vec2 from, eng::Vec2 to, int rotation, int mode) {
+    if (mode == 1) {
+        sprite->setVisible(true);
+        sprite->stopAllActions();
+        sprite->setPosition(from);
+        sprite->setRotation(float(rotation));
+        sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(
+            {eng::Show::create(), eng::MoveTo::create(1.0f, from), eng::MoveTo::create(1.0f, to),
+             eng::Hide::create(), eng::Place::create(from), eng::DelayTime::create(1.0f)})));
+    } else if (mode == 2) {
+        sprite->stopAllActions();
+        sprite->setVisible(false);
+        sprite->setPosition(from);
     }
 }

@@ -57,7 +57,9 @@ public:
     virtual void DelayTask(int code);
     virtual void DelayParticle(int kind, eng::Node* parent, eng::Vec2 point);
     void onFeedBackSound();
+    void ToolTapCommon();
     void ArrowMove(eng::Sprite* sprite, eng::Vec2 p, int rotation, int mode);
+    void ArrowMove1(eng::Sprite* sprite, eng::Vec2 from, eng::Vec2 to, int rotation, int mode);
     virtual void ChangeBeganTexture() {}
     virtual void ChangeEndTexture() {}
 

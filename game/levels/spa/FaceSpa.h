@@ -55,6 +55,7 @@ public:
     }
     eng::Sprite* acneSpot(int row, int n) const { return row == 1 ? acneSpots1_[n] : acneSpots2_[n]; }
     eng::Sprite* browHair(int n) const { return browHairs_[n]; }
+    eng::Sprite* pimpleMarker(int n) const { return pimpleMarkers_[n]; }
     eng::Sprite* placedPad(int side) const { return side == 1 ? placedPadLeft_ : placedPadRight_; }
     eng::SkeletonNode* clock() const { return clock_; }
     const Eraser& eraser() const { return eraser_; }

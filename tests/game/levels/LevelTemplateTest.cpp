@@ -294,4 +294,43 @@ TEST_F(LevelTemplateTest, DelayTaskFifteenEndsTheLevelThroughThePanel) {
     EXPECT_FALSE(level->isTouchEnabled());
 }
 
+TEST_F(LevelTemplateTest, HintMovesSwayBobAndSlide) {
+    startPlaying();
+    eng::Sprite* hand = level->hintHand(0);
+    const eng::Vec2 p{400, 500};
+    level->ArrowMove(hand, p, 30, 1);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(hand->getRotation(), 30);
+    player->wait(0.3 + 1.0 / 60);
+    EXPECT_NEAR(hand->getPosition().x, p.x - 60, 1); // 60 design units left at scale 1
+    level->ArrowMove(hand, p, 0, 2);
+    player->wait(0.2 + 1.0 / 60);
+    EXPECT_NEAR(hand->getPosition().y, p.y - 10, 0.5);
+    level->ArrowMove(hand, p, 0, 7);
+    player->wait(0.5);
+    EXPECT_EQ(hand->getPosition(), p);
+    EXPECT_EQ(hand->getNumberOfRunningActions(), 0u);
+
+    // The slide: 1 s at the start, 1 s to the end, then hidden back at the start for 1 s.
+    const eng::Vec2 to{600, 500};
+    level->ArrowMove1(hand, p, to, 0, 1);
+    player->wait(1.9 + 1.0 / 60);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_NEAR(hand->getPosition().x, p.x + 0.9f * (to.x - p.x), 4);
+    player->wait(0.5);
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(hand->getPosition(), p);
+    level->ArrowMove1(hand, to, p, 0, 2);
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(hand->getPosition(), to);
+    EXPECT_EQ(hand->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(LevelTemplateTest, ToolTapCommonClicksAndHolds) {
+    startPlaying();
+    level->ToolTapCommon();
+    EXPECT_EQ(HeadlessGame::effects(), std::vector<std::string>{"button.mp3"});
+    EXPECT_EQ(level->heldFlag(), 1);
+}
+
 } // namespace
