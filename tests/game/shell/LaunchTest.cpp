@@ -46,7 +46,9 @@ TEST(Launch, FirstRunSeedsAndTheMainScreenFadesIn) {
     currentApplication()->applicationDidFinishLaunching();
     EXPECT_TRUE(world.settings().getBoolForKey("isFirstTime"));
     EXPECT_TRUE(world.settings().getBoolForKey("isSound"));
-    EXPECT_FALSE(world.settings().getBoolForKey("isStartSound", true));
+    // Cleared by the launch, then set by the main screen, which the launch builds and which starts the
+    // title music.
+    EXPECT_TRUE(world.settings().getBoolForKey("isStartSound", false));
     EXPECT_FALSE(world.settings().getBoolForKey("FistTiemChCome", true));
     world.frames(1);
     auto* fade = dynamic_cast<eng::TransitionFade*>(eng::Director::getInstance()->getRunningScene());
@@ -71,6 +73,7 @@ TEST(Launch, StartupHookTwiceLeavesTheNewApplicationInPlace) {
     ASSERT_TRUE(second->applicationDidFinishLaunching());
     world.advance(1.6f);
     EXPECT_EQ(nodeClassName(world.topLayer()), "MainScreen");
+    world.audio().clearCalls();
     world.audio().playEffect("button.mp3", false, 1, 0, 1);
     EXPECT_EQ(world.effectsPlayed(), std::vector<std::string>{"button.mp3"});
 }

@@ -35,9 +35,10 @@ const std::vector<Case>& cases() {
         {"onDressup", ScreenManager::onDressup, "Dressup", 7, -1, 1, true, true, 1.5f},
         {"onMandap", ScreenManager::onMandap, "Mandap", 8, -1, 1, false, true, 1.5f},
         {"onDoli", ScreenManager::onDoli, "Doli", 9, -1, 1, false, true, 1.5f},
-        {"onLastScreen", ScreenManager::onLastScreen, "LastScreen", -1, -1, -1, false, true, 1.5f},
+        // The last screen and the level map set indexScene themselves while they are built.
+        {"onLastScreen", ScreenManager::onLastScreen, "LastScreen", -1, -1, 1, false, true, 1.5f},
         {"OnMainScreen", ScreenManager::OnMainScreen, "MainScreen", -1, -1, -1, false, false, 1.5f},
-        {"onLevelSelect", ScreenManager::onLevelSelect, "LevelSelect", -1, -1, -1, false, false, 1.5f},
+        {"onLevelSelect", ScreenManager::onLevelSelect, "LevelSelect", -1, -1, 1, false, false, 1.5f},
         {"LoadAddToScreen", ScreenManager::LoadAddToScreen, "LoadingScreen", -1, -1, -1, false, false, 1.5f},
         {"onSplash", ScreenManager::onSplash, "MainScreen", -1, -1, -1, false, true, 0.0f},
     };

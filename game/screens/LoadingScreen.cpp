@@ -1,0 +1,140 @@
+#include "game/screens/LoadingScreen.h"
+
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerKeyboard.h"
+#include "engine/event/EventListenerTouch.h"
+#include "engine/event/Touch.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/AdmobHelper.h"
+#include "game/shell/Globals.h"
+#include "game/shell/Helpers.h"
+#include "game/shell/ScreenManager.h"
+
+using namespace eng;
+
+Scene* LoadingScreen::scene() {
+    auto* scene = Scene::create();
+    if (auto* layer = LoadingScreen::create()) scene->addChild(layer);
+    return scene;
+}
+
+LoadingScreen* LoadingScreen::create() {
+    return createObject<LoadingScreen>();
+}
+
+LoadingScreen::LoadingScreen() : visibleSize_(Director::getInstance()->getVisibleSize()) {}
+
+bool LoadingScreen::init() {
+    if (!Layer::init()) return false;
+
+    touchListener_ = EventListenerTouchAllAtOnce::create();
+    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
+    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
+    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+
+    if (isAdActive) AdmobHelper::hideAd();
+
+    sx_ = visibleSize_.width / 768;
+    sy_ = visibleSize_.height / 1024;
+
+    background_ = Sprite::create("loading_bg.png");
+    background_->setPosition(Vec2(384 * sx_, 512 * sy_));
+    background_->setScale(sx_, sy_);
+    addChild(background_, 0);
+
+    schedule([this](float) { checkSchedule(); }, "checkSchedule");
+    keyListener_ = EventListenerKeyboard::create();
+    keyListener_->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
+
+    TouchOff(1);
+    addSprites();
+    SoundChecking();
+    return true;
+}
+
+void LoadingScreen::addSprites() {
+    // The loading display is laid out in plain units at scale 1.
+    title_ = CreatSprite(this, "loading_title.png", Vec2(384, 699.69116f), 1, 1);
+    title_->runAction(RepeatForever::create(
+        Sequence::create({ScaleTo::create(0.2f, 1.1f, 1.0f), ScaleTo::create(0.2f, 1.0f, 1.1f),
+                          ScaleTo::create(0.2f, 1.1f, 1.1f), ScaleTo::create(0.2f, 1.1f, 1.0f),
+                          ScaleTo::create(0.2f, 1.0f, 1.0f)})));
+    const Size titleSize = title_->getContentSize();
+    rays_ = CreatSprite(title_, "loading_rays.png", Vec2(titleSize.width / 2, titleSize.height / 2), 1, -1);
+    rays_->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
+
+    barFrame_ = CreatSprite(this, "loading_bar_back.png", Vec2(410.95563f, 307.33682f), 1, 1);
+    bar_ = ProgressTimer::create(Sprite::create("loadnig_line_inside.png"));
+    bar_->setType(ProgressTimer::Type::BAR);
+    bar_->setAnchorPoint(Vec2(0, 0.5f));
+    bar_->setMidpoint(Vec2(0, 0));
+    bar_->setBarChangeRate(Vec2(1, 0));
+    bar_->setPercentage(0);
+    bar_->setPosition(Vec2(1.400955f, 23));
+    barFrame_->addChild(bar_);
+    bar_->runAction(Sequence::create(
+        {ProgressTo::create(5.0f, 100), CallFunc::create([] { ScreenManager::OnMainScreen(); })}));
+
+    // The fill picture once more, far outside the view.
+    CreatSprite(this, "loadnig_line_inside.png", Vec2(10000, 500000), 1, 1);
+}
+
+void LoadingScreen::TouchStatus(bool on) {
+    touchListener_->setEnabled(on);
+    keyListener_->setEnabled(on);
+}
+
+bool LoadingScreen::isTouchEnabled() const {
+    return touchListener_->isEnabled();
+}
+
+void LoadingScreen::TouchOff(int seconds) {
+    TouchStatus(false);
+    background_->stopAllActions();
+    background_->runAction(DelayTime::create(static_cast<float>(seconds)));
+    runAction(Sequence::create(
+        {DelayTime::create(static_cast<float>(seconds)), CallFunc::create([this] { TouchStatus(true); })}));
+}
+
+void LoadingScreen::checkSchedule() {
+    if (RingIndex == 20) {
+        RingIndex = 0;
+        TouchStatus(true);
+    }
+}
+
+void LoadingScreen::SoundChecking() {
+    auto* audio = AudioEngine::getInstance();
+    if (UserDefault::getInstance()->getBoolForKey("isSound")) {
+        if (!audio->isBackgroundMusicPlaying()) audio->playBackgroundMusic("bg.mp3", true);
+        audio->setBackgroundMusicVolume(0.3f);
+    } else {
+        audio->pauseBackgroundMusic();
+    }
+}
+
+void LoadingScreen::recordTouch(const std::vector<Touch*>& touches) {
+    if (!touches.empty()) lastTouch_ = touches.front()->getLocation();
+}
+
+void LoadingScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
+    if (background_->getNumberOfRunningActions() > 0) return;
+    recordTouch(touches);
+}
+
+void LoadingScreen::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
+    if (background_->getNumberOfRunningActions() > 0) return;
+    recordTouch(touches);
+}
+
+void LoadingScreen::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
+
+void LoadingScreen::onKeyReleased(KeyCode, Event*) {}

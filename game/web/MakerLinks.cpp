@@ -1,0 +1,15 @@
+#include "game/web/MakerLinks.h"
+
+#include "engine/platform/HttpUrl.h"
+#include "engine/platform/WebServiceBase.h"
+
+std::string webServiceUrl(const std::string& path) {
+    return eng::WebServiceBase::get() + path;
+}
+
+std::string makerPageUrl(const std::string& path) {
+    const std::string base = eng::WebServiceBase::get();
+    eng::HttpUrlParts parts;
+    if (!eng::parseHttpUrl(base, base.size(), &parts)) return std::string();
+    return "https://" + parts.authority + path;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Addresses on the maker's host, which is a setting (eng::WebServiceBase: scheme, host and port).
+#include <string>
+
+// The web service's address for a document path, e.g. "/webservice/api/singlegame/5".
+std::string webServiceUrl(const std::string& path);
+
+// A page of the maker's site for the player's browser, always over https on the maker's host, e.g. the
+// privacy page "/privacy-policy".
+std::string makerPageUrl(const std::string& path);
