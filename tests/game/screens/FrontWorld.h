@@ -1,0 +1,73 @@
+#pragma once
+// The front screens' test world: the shell's headless world plus the globals these screens share reset to
+// a fresh run, and small helpers to reach nodes and tap them.
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+#include "game/shell/Globals.h"
+#include "game/shell/RunningLayer.h"
+#include "support/ShellWorld.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace front_test {
+
+// The globals of a run that has just started.
+inline void freshRun() {
+    if (webNewGameTexture) webNewGameTexture->release();
+    webNewGameTexture = nullptr;
+    isNewGameTextureLoaded = false;
+    webIconLink_Stable.clear();
+    webStrIconURL1[1].clear();
+    webStrMoregameURL1[1].clear();
+    isSplash = true;
+    AlertIndex = AlertIndexEx = AlertIndex_MoreGame = 0;
+    RingIndex = 0;
+    isWebPosterLoaded = 3;
+    isPlayGoogleAccountIndex = 1;
+    isLoadMoreGames = false;
+    isLoadedAllImageFromServer = 0;
+    isAdActive = false;
+    indexScene = 0;
+    isPhotoView = false;
+    LevelNumber = 1;
+    SubView = 0;
+    Setting = nullptr;
+}
+
+class FrontWorld : public shell_test::ShellWorld {
+public:
+    explicit FrontWorld(int width = 768, int height = 1024, DesktopActivity::Options activity = {})
+        : ShellWorld(width, height, activity) {
+        freshRun();
+    }
+    ~FrontWorld() { freshRun(); }
+
+    // Runs frames until the game time has reached t seconds after the first frame of the test.
+    void until(float t) {
+        while (eng::Director::getInstance()->getTotalTime() + 1e-4 < t)
+            frames(1);
+    }
+    float now() const { return static_cast<float>(eng::Director::getInstance()->getTotalTime()); }
+
+    // The centre of a node's box, in world space.
+    static eng::Vec2 centreOf(const eng::Node* node) {
+        const eng::Rect box = node->getBoundingBox();
+        const eng::Vec2 local(box.getMidX(), box.getMidY());
+        return node->getParent() ? node->getParent()->convertToWorldSpace(local) : local;
+    }
+    void tapOn(const eng::Node* node) { tap(centreOf(node)); }
+
+    int count(const std::string& effect) const {
+        const auto played = effectsPlayed();
+        return static_cast<int>(std::count(played.begin(), played.end(), effect));
+    }
+    int calls(const std::string& method) const {
+        const auto names = activity().callNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), method));
+    }
+    std::string topClass() const { return nodeClassName(topLayer()); }
+};
+
+} // namespace front_test
