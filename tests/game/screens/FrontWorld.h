@@ -1,13 +1,18 @@
 #pragma once
 // The front screens' test world: the shell's headless world plus the globals these screens share reset to
 // a fresh run, and small helpers to reach nodes and tap them.
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/host/HeadlessGL.h"
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/shell/Globals.h"
 #include "game/shell/RunningLayer.h"
 #include "support/ShellWorld.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +39,13 @@ inline void freshRun() {
     LevelNumber = 1;
     SubView = 0;
     Setting = nullptr;
+}
+
+// The desktop activity of a device without a connection.
+inline DesktopActivity::Options offline() {
+    DesktopActivity::Options o;
+    o.offline = true;
+    return o;
 }
 
 class FrontWorld : public shell_test::ShellWorld {
@@ -68,6 +80,34 @@ public:
         return static_cast<int>(std::count(names.begin(), names.end(), method));
     }
     std::string topClass() const { return nodeClassName(topLayer()); }
+};
+
+// A GL screen the director draws into every frame (headless, Mesa), for the tests that render or save
+// pictures. Make it after the world; it lets go of every texture before its context goes.
+class ScreenGL {
+public:
+    ScreenGL(int width, int height) {
+        std::string error;
+        gl_ = eng::HeadlessGL::create(width, height, &error);
+        if (!gl_) return;
+        renderer_ = std::make_unique<eng::Renderer>();
+        eng::connectDirectorToRenderer(*renderer_, eng::RenderTarget{gl_->screen().name(), 0, 0, width,
+                                                                     height, float(width), float(height)});
+    }
+    ~ScreenGL() {
+        eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::current().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+        renderer_.reset();
+        gl_.reset();
+    }
+    ScreenGL(const ScreenGL&) = delete;
+    ScreenGL& operator=(const ScreenGL&) = delete;
+    bool ready() const { return gl_ != nullptr; }
+
+private:
+    std::unique_ptr<eng::HeadlessGL> gl_;
+    std::unique_ptr<eng::Renderer> renderer_;
 };
 
 } // namespace front_test

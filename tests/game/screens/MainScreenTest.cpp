@@ -18,14 +18,9 @@
 #include <gtest/gtest.h>
 
 using front_test::FrontWorld;
+using front_test::offline;
 
 namespace {
-
-DesktopActivity::Options offline() {
-    DesktopActivity::Options o;
-    o.offline = true;
-    return o;
-}
 
 MainScreen* startMainScreen(FrontWorld& world) {
     world.start(MainScreen::scene());
