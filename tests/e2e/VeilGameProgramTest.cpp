@@ -31,7 +31,8 @@ TEST(VeilGameProgram, LaunchesHeadlessIntoTheMainScreenAndDumpsTheGame) {
     EXPECT_EQ(dump["globals"]["deviceOrientation"].GetInt(), 2);
     EXPECT_DOUBLE_EQ(dump["globals"]["scaleX"].GetDouble(), 1.0);
     EXPECT_TRUE(dump["settings"]["isFirstTime"].GetBool());
-    EXPECT_FALSE(dump["settings"]["isStartSound"].GetBool());
+    // The launch clears it; the main screen sets it again as it starts the title music.
+    EXPECT_TRUE(dump["settings"]["isStartSound"].GetBool());
     EXPECT_TRUE(dump["panel"].IsNull()) << "no level, no panel";
     // The settings reached the data folder.
     EXPECT_TRUE(fs::exists(dir / "data" / "UserDefault.json"));
