@@ -186,7 +186,7 @@ TEST_F(HeadlessHost, TapDragShotAndTreeOnATinyScene) {
     EXPECT_EQ(std::string(dot["class"].GetString()), "eng::Sprite");
     EXPECT_EQ(std::string(dot["name"].GetString()), "dot");
     ASSERT_TRUE(dot["picture"].IsString());
-    EXPECT_NE(std::string(dot["picture"].GetString()).find("dot.png"), std::string::npos);
+    EXPECT_EQ(std::string(dot["picture"].GetString()), "dot.png"); // the name the game asked for
     EXPECT_EQ(dot["actions"].GetUint(), 1u);
     EXPECT_GT(dot["rotation"].GetDouble(), 0);
     EXPECT_EQ(dot["z"].GetInt(), 2);
