@@ -4,5 +4,5 @@
 
 class Doli : public LevelStandIn<Doli> {
 public:
-    static constexpr bool kShowsBanner = false;
+    Doli() : LevelStandIn(192, false) {}
 };

@@ -5,5 +5,5 @@
 
 class Dressup : public LevelStandIn<Dressup> {
 public:
-    static constexpr bool kShowsBanner = false;
+    Dressup() : LevelStandIn(441, false) {}
 };

@@ -4,5 +4,5 @@
 
 class Mandap : public LevelStandIn<Mandap> {
 public:
-    static constexpr bool kShowsBanner = false;
+    Mandap() : LevelStandIn(512, false) {}
 };

@@ -4,7 +4,8 @@
 
 class Mahendi1 : public LevelStandIn<Mahendi1> {
 public:
-    static constexpr bool kShowsBanner = true;
+    Mahendi1() : LevelStandIn(192, true) {}
 
-    void addSprites() { SubView = 1; } // each view writes its own number again
+protected:
+    void addSprites() override { SubView = 1; } // each view writes its own number again
 };

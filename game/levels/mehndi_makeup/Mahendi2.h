@@ -4,7 +4,8 @@
 
 class Mahendi2 : public LevelStandIn<Mahendi2> {
 public:
-    static constexpr bool kShowsBanner = false;
+    Mahendi2() : LevelStandIn(192, false) {}
 
-    void addSprites() { SubView = 2; } // each view writes its own number again
+protected:
+    void addSprites() override { SubView = 2; } // each view writes its own number again
 };

@@ -4,7 +4,8 @@
 
 class Mahendi3 : public LevelStandIn<Mahendi3> {
 public:
-    static constexpr bool kShowsBanner = false;
+    Mahendi3() : LevelStandIn(622, false) {}
 
-    void addSprites() { SubView = 3; } // each view writes its own number again
+protected:
+    void addSprites() override { SubView = 3; } // each view writes its own number again
 };

@@ -4,5 +4,5 @@
 
 class Makeup : public LevelStandIn<Makeup> {
 public:
-    static constexpr bool kShowsBanner = false;
+    Makeup() : LevelStandIn(441, false) {}
 };

@@ -4,5 +4,5 @@
 
 class HairSpa : public LevelStandIn<HairSpa> {
 public:
-    static constexpr bool kShowsBanner = false;
+    HairSpa() : LevelStandIn(478, false) {}
 };

@@ -4,5 +4,5 @@
 
 class HandSpa : public LevelStandIn<HandSpa> {
 public:
-    static constexpr bool kShowsBanner = false;
+    HandSpa() : LevelStandIn(666, false) {}
 };

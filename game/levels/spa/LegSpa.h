@@ -4,5 +4,5 @@
 
 class LegSpa : public LevelStandIn<LegSpa> {
 public:
-    static constexpr bool kShowsBanner = false;
+    LegSpa() : LevelStandIn(666, false) {}
 };

@@ -20,6 +20,7 @@
 #include "game/levels/spa/HandSpa.h"
 #include "game/levels/spa/LegSpa.h"
 #include "game/shell/BuildSettings.h"
+#include "game/shell/Helpers.h"
 #include "support/LoopbackListener.h"
 #include "support/ShellWorld.h"
 
@@ -343,14 +344,14 @@ TEST(LevelCreation, TouchComesOnAfterCreationAndAgainWhenAPopupCloses) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(Setting->getParent(), level);
     EXPECT_EQ(Setting->getLocalZOrder(), 50);
-    EXPECT_FALSE(level->touchEnabled());
+    EXPECT_FALSE(level->isTouchEnabled());
     world.advance(0.4f);
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     level->TouchStatus(false);
     RingIndex = 20;
     world.frames(1);
     EXPECT_EQ(RingIndex, 0);
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
 }
 
 TEST(LevelCreation, BannerShownInTheFaceSpaAndFirstMehndiViewOnly) {
