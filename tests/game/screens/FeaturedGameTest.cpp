@@ -1,6 +1,6 @@
 // The featured game against a local web service: the whole road from the "singlegame" document to the
 // framed icon and its link, the kept icon of later visits, and every broken answer.
-#include "FrontWorld.h"
+#include "support/FrontWorld.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

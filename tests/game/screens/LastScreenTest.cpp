@@ -1,7 +1,7 @@
 // The last screen: the picture file in its frame, read fresh on every visit; share that writes the file
 // and shares only what was written; the buttons' pulse guards; the second network's interstitial.
 #include "game/screens/LastScreen.h"
-#include "FrontWorld.h"
+#include "support/FrontWorld.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodecs.h"

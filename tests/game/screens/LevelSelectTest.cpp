@@ -1,7 +1,7 @@
 // The level map driven headless at two device sizes: layout, the scroll hint of the first five visits, the
 // level buttons with their voices and the 3 s wait, home, more games and the back key.
 #include "game/screens/LevelSelect.h"
-#include "FrontWorld.h"
+#include "support/FrontWorld.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"

@@ -1,6 +1,6 @@
 // The title screen driven headless: its start-up timeline, voices, music, menu, back key and pop-up openers.
 #include "game/screens/MainScreen.h"
-#include "FrontWorld.h"
+#include "support/FrontWorld.h"
 #include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/scene/Menu.h"
