@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/shell/Globals.h"
 #include "game/shell/RunningLayer.h"
+#include "support/ScriptedPlayer.h"
 #include "support/ShellWorld.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ inline DesktopActivity::Options offline() {
     return o;
 }
 
-class FrontWorld : public shell_test::ShellWorld {
+// Also a surface for the scripted player: one finger, frames of the player's length.
+class FrontWorld : public shell_test::ShellWorld, public veil_test::PlayerSurface {
 public:
     explicit FrontWorld(int width = 768, int height = 1024, DesktopActivity::Options activity = {})
         : ShellWorld(width, height, activity) {
@@ -80,6 +82,17 @@ public:
         return static_cast<int>(std::count(names.begin(), names.end(), method));
     }
     std::string topClass() const { return nodeClassName(topLayer()); }
+
+    void touchDown(eng::Vec2 p) override { input().touchBegan(1, p.x, viewY(p)); }
+    void touchMove(eng::Vec2 p) override { input().touchMoved(1, p.x, viewY(p)); }
+    void touchUp(eng::Vec2 p) override { input().touchEnded(1, p.x, viewY(p)); }
+    void frame(float dt) override { eng::Director::getInstance()->mainLoop(dt); }
+
+private:
+    static eng::InputRouter& input() { return *eng::Director::getInstance()->getInputRouter(); }
+    static float viewY(const eng::Vec2& p) {
+        return eng::Director::getInstance()->getVisibleSize().height - p.y;
+    }
 };
 
 // A GL screen the director draws into every frame (headless, Mesa), for the tests that render or save
