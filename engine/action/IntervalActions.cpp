@@ -26,73 +26,53 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     return autoreleased(a);
 }
 
+void MoveBy::setEnd(const Vec2& position) {
+    end_ = position;
+    fixedEnd_ = true;
+}
+
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
+    if (fixedEnd_) delta_ = end_ - start_;
 }
 
 void MoveBy::update(float t) {
-    target_->setPosition(start_ + delta_ * t);
+    target_->setPosition(fixedEnd_ && t >= 1 ? end_ : start_ + offsetAt(t));
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     auto* a = new MoveTo;
     a->setDuration(duration);
-    a->end_ = position;
+    a->setEnd(position);
     return autoreleased(a);
 }
 
-void MoveTo::startWithTarget(Node* target) {
-    MoveBy::startWithTarget(target);
-    delta_ = end_ - start_;
-}
-
-void MoveTo::update(float t) {
-    if (t >= 1)
-        target_->setPosition(end_);
-    else
-        MoveBy::update(t);
+void JumpBy::setHops(float height, int jumps) {
+    height_ = height;
+    jumps_ = jumps > 0 ? jumps : 1;
 }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     auto* a = new JumpBy;
     a->setDuration(duration);
     a->delta_ = delta;
-    a->height_ = height;
-    a->jumps_ = jumps > 0 ? jumps : 1;
+    a->setHops(height, jumps);
     return autoreleased(a);
 }
 
-void JumpBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
-}
-
-void JumpBy::update(float t) {
+Vec2 JumpBy::offsetAt(float t) const {
     float hop = std::fmod(t * static_cast<float>(jumps_), 1.0f);
     float lift = height_ * 4 * hop * (1 - hop);
-    target_->setPosition(start_ + Vec2(delta_.x * t, delta_.y * t + lift));
+    return Vec2(delta_.x * t, delta_.y * t + lift);
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     auto* a = new JumpTo;
     a->setDuration(duration);
-    a->end_ = position;
-    a->height_ = height;
-    a->jumps_ = jumps > 0 ? jumps : 1;
+    a->setEnd(position);
+    a->setHops(height, jumps);
     return autoreleased(a);
-}
-
-void JumpTo::startWithTarget(Node* target) {
-    JumpBy::startWithTarget(target);
-    delta_ = end_ - start_;
-}
-
-void JumpTo::update(float t) {
-    if (t >= 1)
-        target_->setPosition(end_);
-    else
-        JumpBy::update(t);
 }
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {

@@ -5,37 +5,42 @@
 
 namespace eng {
 
+// Moves the node along a path that ends `delta_` from where it stood. The "To" forms fix the end point
+// instead: the delta is found at the start, and the last step lands on that point exactly.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    void update(float t) final;
 
 protected:
+    void setEnd(const Vec2& position);
+    // Where the node stands at progress t, relative to the start.
+    virtual Vec2 offsetAt(float t) const { return delta_ * t; }
+
     Vec2 start_;
     Vec2 delta_;
+
+private:
+    Vec2 end_;
+    bool fixedEnd_ = false;
 };
 
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-private:
-    Vec2 end_;
 };
 
 // Hops `jumps` times along the way; each hop peaks `height` above the straight path.
-class JumpBy : public ActionInterval {
+class JumpBy : public MoveBy {
 public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    Vec2 start_;
-    Vec2 delta_;
+    void setHops(float height, int jumps);
+    Vec2 offsetAt(float t) const override;
+
+private:
     float height_ = 0;
     int jumps_ = 1;
 };
@@ -43,11 +48,6 @@ protected:
 class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-private:
-    Vec2 end_;
 };
 
 struct BezierConfig {
