@@ -36,38 +36,36 @@ std::vector<int> numbers(std::string_view value, size_t count, std::string_view 
     return out;
 }
 
+// The numeric region fields: each names the members its numbers go to, in order.
+struct NumberField {
+    std::string_view key;
+    std::vector<int AtlasRegion::*> members;
+    bool setsOriginal;
+};
+
+const std::vector<NumberField>& numberFields() {
+    using R = AtlasRegion;
+    static const std::vector<NumberField> fields = {
+        {"xy", {&R::x, &R::y}, false},
+        {"size", {&R::width, &R::height}, false},
+        {"bounds", {&R::x, &R::y, &R::width, &R::height}, false},
+        {"orig", {&R::originalWidth, &R::originalHeight}, true},
+        {"offset", {&R::offsetX, &R::offsetY}, false},
+        {"offsets", {&R::offsetX, &R::offsetY, &R::originalWidth, &R::originalHeight}, true},
+    };
+    return fields;
+}
+
 void regionField(AtlasRegion& r, std::string_view key, std::string_view value, bool& hasOriginal) {
-    if (key == "xy") {
-        auto n = numbers(value, 2, key);
-        r.x = n[0];
-        r.y = n[1];
-    } else if (key == "size") {
-        auto n = numbers(value, 2, key);
-        r.width = n[0];
-        r.height = n[1];
-    } else if (key == "bounds") {
-        auto n = numbers(value, 4, key);
-        r.x = n[0];
-        r.y = n[1];
-        r.width = n[2];
-        r.height = n[3];
-    } else if (key == "orig") {
-        auto n = numbers(value, 2, key);
-        r.originalWidth = n[0];
-        r.originalHeight = n[1];
-        hasOriginal = true;
-    } else if (key == "offset") {
-        auto n = numbers(value, 2, key);
-        r.offsetX = n[0];
-        r.offsetY = n[1];
-    } else if (key == "offsets") {
-        auto n = numbers(value, 4, key);
-        r.offsetX = n[0];
-        r.offsetY = n[1];
-        r.originalWidth = n[2];
-        r.originalHeight = n[3];
-        hasOriginal = true;
-    } else if (key == "rotate") {
+    for (const NumberField& field : numberFields()) {
+        if (key != field.key) continue;
+        auto n = numbers(value, field.members.size(), key);
+        for (size_t i = 0; i < n.size(); ++i)
+            r.*field.members[i] = n[i];
+        hasOriginal = hasOriginal || field.setsOriginal;
+        return;
+    }
+    if (key == "rotate") {
         if (value == "true" || value == "90")
             r.rotate = true;
         else if (value == "false" || value == "0")
