@@ -24,22 +24,26 @@ inline Vertex premultipliedColor(const Color3B& color, std::uint8_t opacity) {
     return v;
 }
 
+// One corner: the node-space point (x, y) under `toWorld`, with texture coordinates (u, v) and `color`.
+inline Vertex makeVertex(const AffineTransform& toWorld, float x, float y, float u, float v,
+                         const Vertex& color) {
+    Vertex out = color;
+    const Vec2 p = toWorld.apply(Vec2(x, y));
+    out.x = p.x;
+    out.y = p.y;
+    out.u = u;
+    out.v = v;
+    return out;
+}
+
 // The rectangle `local` (node space) under `toWorld`, coloured and textured; transformed on the CPU.
 inline Quad makeQuad(const AffineTransform& toWorld, const Rect& local, const QuadUV& uv,
                      const Vertex& color) {
     Quad q;
-    auto corner = [&](Vertex& v, float x, float y, float u, float tv) {
-        v = color;
-        const Vec2 p = toWorld.apply(Vec2(x, y));
-        v.x = p.x;
-        v.y = p.y;
-        v.u = u;
-        v.v = tv;
-    };
-    corner(q.bl, local.getMinX(), local.getMinY(), uv.left, uv.bottom);
-    corner(q.br, local.getMaxX(), local.getMinY(), uv.right, uv.bottom);
-    corner(q.tl, local.getMinX(), local.getMaxY(), uv.left, uv.top);
-    corner(q.tr, local.getMaxX(), local.getMaxY(), uv.right, uv.top);
+    q.bl = makeVertex(toWorld, local.getMinX(), local.getMinY(), uv.left, uv.bottom, color);
+    q.br = makeVertex(toWorld, local.getMaxX(), local.getMinY(), uv.right, uv.bottom, color);
+    q.tl = makeVertex(toWorld, local.getMinX(), local.getMaxY(), uv.left, uv.top, color);
+    q.tr = makeVertex(toWorld, local.getMaxX(), local.getMaxY(), uv.right, uv.top, color);
     return q;
 }
 

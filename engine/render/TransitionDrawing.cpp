@@ -81,20 +81,12 @@ void TransitionPageTurn::draw(Renderer& renderer, const AffineTransform& nodeToW
         const auto shade =
             static_cast<std::uint8_t>(255.0f * (1.0f - 0.55f * std::sin(angle) * (0.4f + 0.6f * b)));
         Vertex colour = premultipliedColor(Color3B{shade, shade, shade}, 255);
-        Quad q;
-        auto corner = [&](Vertex& v, float x, float y, float u, float tv) {
-            v = colour;
-            const Vec2 p = nodeToWorld.apply(Vec2(x, y));
-            v.x = p.x;
-            v.y = p.y;
-            v.u = u;
-            v.v = tv;
-        };
         const float ua = u0 + (u1 - u0) * a, ub = u0 + (u1 - u0) * b;
-        corner(q.bl, xa, mid - mid * ga, ua, v0);
-        corner(q.br, xb, mid - mid * gb, ub, v0);
-        corner(q.tl, xa, mid + mid * ga, ua, v1);
-        corner(q.tr, xb, mid + mid * gb, ub, v1);
+        Quad q;
+        q.bl = makeVertex(nodeToWorld, xa, mid - mid * ga, ua, v0, colour);
+        q.br = makeVertex(nodeToWorld, xb, mid - mid * gb, ub, v0, colour);
+        q.tl = makeVertex(nodeToWorld, xa, mid + mid * ga, ua, v1, colour);
+        q.tr = makeVertex(nodeToWorld, xb, mid + mid * gb, ub, v1, colour);
         strips.push_back(q);
     }
     renderer.addQuads(strips.data(), strips.size(), picture->colorTexture(), BlendFunc::premultiplied(),
