@@ -58,7 +58,8 @@ struct HttpSettings {
     long totalTimeoutMs = 60000;
     std::size_t maxBodyBytes = 16 * 1024 * 1024;
     long maxRedirects = 5;
-    std::string caFile; // extra trust anchors (tests); empty = the system's store
+    std::string caFile;    // extra trust anchors (tests); empty = the system's store
+    std::string userAgent; // sent as User-Agent; empty = no such header
 };
 
 class HttpClient {

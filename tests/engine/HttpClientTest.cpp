@@ -127,6 +127,28 @@ TEST(CurlHttpClient, AnswersOfTheServerReachTheCompletion) {
     EXPECT_EQ(server.hits("/loop"), 4); // the first answer and three redirects, then it gives up
 }
 
+// The engine names no application: the agent is whatever the program configures, or none.
+TEST(CurlHttpClient, SendsTheConfiguredUserAgentOnly) {
+    TestHttpServer server;
+    server.route("/ok", {200, "fine", {}, 0, Kind::Normal});
+    for (const std::string agent : {"", "Tester/2.5"}) {
+        SCOPED_TRACE(agent);
+        TaskQueue queue;
+        HttpSettings settings = quick();
+        settings.userAgent = agent;
+        CurlHttpClient client(queue, settings);
+        auto outcome = fetch(client, queue, server.url("/ok"));
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_TRUE(outcome->response.succeed);
+        const std::string head = server.lastRequest("/ok");
+        ASSERT_FALSE(head.empty());
+        if (agent.empty())
+            EXPECT_EQ(head.find("User-Agent:"), std::string::npos) << head;
+        else
+            EXPECT_NE(head.find("User-Agent: " + agent + "\r\n"), std::string::npos) << head;
+    }
+}
+
 TEST(CurlHttpClient, DeadServerEndsWithATimeOut) {
     TestHttpServer server;
     server.route("/hang", {200, "", {}, 0, Kind::Hang});

@@ -86,6 +86,12 @@ int TestHttpServer::hits(const std::string& path) const {
     return it == hits_.end() ? 0 : it->second;
 }
 
+std::string TestHttpServer::lastRequest(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = lastRequests_.find(path);
+    return it == lastRequests_.end() ? std::string() : it->second;
+}
+
 void TestHttpServer::acceptLoop() {
     while (!stopping_) {
         pollfd p{listenFd_, POLLIN, 0};
@@ -114,6 +120,7 @@ void TestHttpServer::serve(int fd) {
     {
         std::unique_lock lock(mutex_);
         ++hits_[path];
+        lastRequests_[path] = request.substr(0, request.find("\r\n\r\n") + 2);
         auto it = routes_.find(path);
         if (it != routes_.end())
             reply = it->second;

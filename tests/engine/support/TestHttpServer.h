@@ -36,6 +36,8 @@ public:
     int port() const { return port_; }
     std::string url(const std::string& path) const;
     int hits(const std::string& path) const;
+    // The request line and headers (each ending in CRLF) of the last request for the path; empty if none.
+    std::string lastRequest(const std::string& path) const;
 
 private:
     void acceptLoop();
@@ -48,6 +50,7 @@ private:
     std::condition_variable stopped_;
     std::map<std::string, Reply> routes_;
     std::map<std::string, int> hits_;
+    std::map<std::string, std::string> lastRequests_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };
