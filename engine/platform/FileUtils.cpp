@@ -22,11 +22,15 @@ std::mutex instanceMutex;
 std::unique_ptr<FileUtils> instanceOwner;
 std::atomic<FileUtils*> instancePointer{nullptr};
 
+// Until the program picks a folder, files go to a per-user one named after the running program.
 std::string defaultWritablePath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/veil/";
+    const char* program = program_invocation_short_name;
+    const std::string app = program && *program ? program : "app";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/" + app + "/";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/veil/";
-    return "/tmp/veil-" + std::to_string(getuid()) + "/";
+        return std::string(home) + "/.local/share/" + app + "/";
+    return "/tmp/" + app + "-" + std::to_string(getuid()) + "/";
 }
 
 bool isRegularFile(const std::string& path) {

@@ -2,6 +2,8 @@
 #include "engine/base/Log.h"
 #include "support/TempFolder.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -61,6 +63,22 @@ TEST(FileUtils, MissingFilesReadAsEmpty) {
     EXPECT_EQ(files.getFileSize("moregame.json"), -1);
     fs::create_directories(tmp / "folder.json");
     EXPECT_FALSE(files.isFileExist("folder.json")); // a folder is not a file
+}
+
+// Without a chosen folder the files land in the user's data folder under the program's own name.
+TEST(FileUtils, DefaultWritableFolderIsNamedAfterTheProgram) {
+    TempFolder tmp;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", tmp.path().c_str(), 1);
+    FileUtils files;
+    const std::string folder = files.getWritablePath();
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(folder, tmp.path() + "/" + program_invocation_short_name + "/");
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST(FileUtils, WritableFolderIsCreatedAndWritesAreWholeAndAtomic) {
