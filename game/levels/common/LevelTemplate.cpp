@@ -91,7 +91,10 @@ void LevelTemplate::ToolEntry() {
     const int step = toolStep;
     runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5f), eng::CallFunc::create([this, step] { DelayVocal(step); })}));
-    if (toolStep == 1)
+    if (toolStep != 1) return;
+    if (config_.touchOnAtFirstEntry)
+        TouchStatus(true);
+    else
         runAction(eng::Sequence::create(
             {eng::DelayTime::create(0.0f), eng::CallFunc::create([this] { HandIndication(); })}));
 }

@@ -25,6 +25,7 @@ struct LevelConfig {
     float anchorK = 0;                 // vertical anchor K of the scale rule
     bool showBanner = false;           // the creation's ShowAd(show, false)
     std::span<const SoundCode> sounds; // the level's DelaySound table; 99 always stops everything
+    bool touchOnAtFirstEntry = false;  // touch on in the first ToolEntry itself, not 0.3 s later
 };
 
 class LevelTemplate : public eng::Layer, protected LevelScale {
