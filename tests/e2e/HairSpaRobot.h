@@ -1,0 +1,126 @@
+#pragma once
+// Plays the hair spa step by step through a scripted player: each step takes its tool from the table,
+// carries it to the step's target (read from the level's own sprites, so any screen size works) and
+// works there until the step is done.
+#include <cmath>
+#include <functional>
+
+#include "game/levels/spa/HairSpa.h"
+#include "support/ScriptedPlayer.h"
+
+namespace veil_test {
+
+class HairSpaRobot {
+public:
+    HairSpaRobot(HairSpa& level, ScriptedPlayer& player, PlayerSurface& surface)
+        : level_(level), player_(player), surface_(surface) {}
+
+    // Drag speed in points per second.
+    float speed() const { return 900 * level_.levelScale().minscale; }
+
+    static eng::Vec2 world(const eng::Node* node) {
+        return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                 : node->getPosition();
+    }
+
+    void take(int tool) { player_.press(world(level_.tool(tool))); }
+
+    void brushLeaves() {
+        for (int n = 1; n <= hair_spa::kLeafCount; ++n)
+            player_.tap(world(level_.leaf(n)));
+    }
+
+    // The magnifier onto the drop target; the zoom view opens.
+    void magnifier() { dropOnTarget(hair_spa::kMagnifier); }
+
+    // Takes the tool and moves it onto the drop target in one move, so that its step starts on that
+    // frame, then lets go.
+    void dropOnTarget(int tool) {
+        take(tool);
+        player_.move(world(level_.dropTarget()));
+        player_.release();
+    }
+
+    void lice() {
+        for (int n = 1; n <= hair_spa::kLouseCount; ++n)
+            player_.tap(world(level_.louse(n)));
+    }
+
+    // A bottle onto the drop target; the rub spot shows when the bottle is home again.
+    void pour(int bottle) { dropOnTarget(bottle); }
+
+    // Rubs over the hair, `movesPerFrame` moves each frame, until the foam is in or the time runs
+    // out; true when the rub is done.
+    bool rub(double maxSeconds = 12, int movesPerFrame = 1) {
+        player_.press(world(level_.rubSpot()));
+        const eng::Vec2 at = world(level_.dropTarget());
+        const bool done = workAt(
+            at, [this] { return !level_.rubActive(); }, maxSeconds, movesPerFrame);
+        player_.release();
+        return done;
+    }
+
+    // The spray box over the rinse target until the foam is gone and the shower goes home.
+    bool rinse(int shower, double maxSeconds = 12, int movesPerFrame = 1) {
+        take(shower);
+        const eng::Vec2 at =
+            world(level_.rinseTarget()) - level_.levelScale().offset(hair_spa::kSprayBoxOnMove);
+        player_.dragTo(at, speed());
+        const bool done = workAt(
+            at, [this] { return level_.heldFlag() == 0; }, maxSeconds, movesPerFrame);
+        player_.release();
+        return done;
+    }
+
+    // The scissors onto the drop target; they then cut along their path by themselves.
+    void scissors() { dropOnTarget(hair_spa::kScissors); }
+
+    bool dryer(double maxSeconds = 12) {
+        take(hair_spa::kDryer);
+        const eng::Vec2 at = world(level_.dryerTarget()) - level_.levelScale().offset(hair_spa::kDryerTip);
+        player_.dragTo(at, speed());
+        const bool done = workAt(
+            at, [this] { return level_.heldFlag() == 0; }, maxSeconds, 1);
+        player_.release();
+        return done;
+    }
+
+    void tapNextPanel() { player_.tap(world(level_.nextPanel())); }
+
+    // Takes the towel and wipes the shown drops one by one; true when ten were wiped.
+    bool towel(int wipes = 10, double maxSeconds = 6) {
+        player_.press(world(level_.towel()));
+        const bool done = player_.chase(
+            [this] {
+                for (int i = 1; i <= hair_spa::kDropCount; ++i)
+                    if (level_.drop(i)->isVisible()) return world(level_.drop(i));
+                return player_.finger();
+            },
+            [this, wipes] { return level_.wipeCounter() >= wipes || !level_.towelHeld(); }, maxSeconds);
+        player_.release();
+        return done;
+    }
+
+private:
+    // Small moves around a point, `movesPerFrame` in each frame, until done.
+    bool workAt(eng::Vec2 at, const std::function<bool()>& done, double maxSeconds, int movesPerFrame) {
+        const long frames = long(maxSeconds / player_.frameTime());
+        const float r = 6 * level_.levelScale().minscale;
+        for (long i = 0; i < frames; ++i) {
+            if (done()) return true;
+            for (int k = 1; k < movesPerFrame; ++k) {
+                const float a = float(i * movesPerFrame + k) * 2.1f;
+                surface_.touchMove({at.x + r * std::cos(a), at.y + r * std::sin(a)});
+            }
+            const float a = float(i * movesPerFrame) * 2.1f;
+            player_.move({at.x + r * std::cos(a), at.y + r * std::sin(a)});
+        }
+        return done();
+    }
+
+    HairSpa& level_;
+    ScriptedPlayer& player_;
+    PlayerSurface& surface_;
+};
+
+} // namespace veil_test
