@@ -80,7 +80,7 @@ protected:
         EXPECT_EQ(opacity(kMagnifier), 254);
         player->wait(0.45);
         EXPECT_FLOAT_EQ(level->zoomView()->getScale(), level->levelScale().minscale);
-        ASSERT_TRUE(level->touchEnabled());
+        ASSERT_TRUE(level->isTouchEnabled());
         robot->lice();
         player->wait(2.1);
         EXPECT_TRUE(nextPanelShows());
@@ -105,7 +105,7 @@ protected:
         EXPECT_TRUE(nextPanelShows());
         EXPECT_EQ(opacity(shower), 254);
         player->wait(1.3);
-        EXPECT_TRUE(level->touchEnabled());
+        EXPECT_TRUE(level->isTouchEnabled());
         expectNothingPickable();
     }
 
@@ -134,7 +134,7 @@ protected:
 
 TEST_P(HairSpaPlay, WholeLevelEndsThroughThePanelIntoTheHandSpa) {
     // Touch is on from the first frame; nothing can be picked yet.
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     expectNothingPickable();
     shot("0_start");
 
@@ -187,7 +187,7 @@ TEST_P(HairSpaPlay, WholeLevelEndsThroughThePanelIntoTheHandSpa) {
     shot("4_cut");
     player->wait(1.1);
     EXPECT_EQ(opacity(kDryer), 255);
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
 
     EXPECT_FALSE(Setting->nextButton()->isVisible());
     ASSERT_TRUE(robot->dryer());
@@ -195,7 +195,7 @@ TEST_P(HairSpaPlay, WholeLevelEndsThroughThePanelIntoTheHandSpa) {
     EXPECT_EQ(HeadlessGame::count("Hair Dryer.mp3"), 1);
     player->wait(0.6);
     EXPECT_TRUE(Setting->nextButton()->isVisible());
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     expectNothingPickable();
     shot("5_dried");
 
@@ -261,11 +261,11 @@ TEST_P(HairSpaPlay, MagnifierLetGoBeforeTheTargetGoesHomeAndDoorsStayShutUnderTh
     player->dragTo(home + eng::Vec2{0, 60 * level->levelScale().minscale}, robot->speed());
     player->release();
     EXPECT_FALSE(level->dropTarget()->isVisible());
-    EXPECT_FALSE(level->touchEnabled());
+    EXPECT_FALSE(level->isTouchEnabled());
     player->wait(0.55);
-    EXPECT_FALSE(level->touchEnabled()) << "0.1 s after the return";
+    EXPECT_FALSE(level->isTouchEnabled()) << "0.1 s after the return";
     player->wait(0.1);
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     EXPECT_EQ(level->tool(kMagnifier)->getPosition(), home);
     EXPECT_EQ(opacity(kMagnifier), 255);
 
@@ -288,18 +288,18 @@ TEST_P(HairSpaPlay, PopupClosingMidSequenceOnlyTurnsTouchOnEarly) {
     robot->magnifier();
     player->wait(0.45);
     robot->lice();
-    EXPECT_FALSE(level->touchEnabled());
+    EXPECT_FALSE(level->isTouchEnabled());
     // A pop-up closes while the zoom view is closing.
     RingIndex = 20;
     player->frames(1);
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     EXPECT_EQ(RingIndex, 0);
     // A tap on the panel's place before it shows does nothing.
     robot->tapNextPanel();
     EXPECT_EQ(level->phaseCounter(), 0);
     player->wait(2.1);
     EXPECT_TRUE(nextPanelShows());
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     nextPhase(1);
     // A second tap while the panel squeezes is refused.
     robot->tapNextPanel();
@@ -373,7 +373,7 @@ TEST_P(HairSpaPlay, LiftingMidRubAndMidRinseKeepsTheOpacities) {
     EXPECT_TRUE(level->showerParticles()->isVisible());
     player->wait(0.7);
     EXPECT_FALSE(level->showerParticles()->isVisible());
-    EXPECT_TRUE(level->touchEnabled());
+    EXPECT_TRUE(level->isTouchEnabled());
     EXPECT_EQ(level->foamLayer()->getOpacity(), left);
     EXPECT_TRUE(robot->rinse(kFirstShower));
     EXPECT_TRUE(nextPanelShows());
