@@ -38,6 +38,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<HeadlessGame>(GetParam().width, GetParam().height, 2025);
         ASSERT_TRUE(game->ready()) << game->error();
+        game->drawOnlyForShots();
         player = std::make_unique<ScriptedPlayer>(*game);
         // The launch's factors, without the launch (the control panel reads them).
         scaleX = float(GetParam().width) / 768;
