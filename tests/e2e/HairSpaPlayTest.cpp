@@ -184,6 +184,15 @@ TEST_P(HairSpaPlay, WholeLevelEndsThroughThePanelIntoTheHandSpa) {
         expectNothingPickable();
         player->wait(0.2);
         EXPECT_FALSE(level->cutPiece(k)->isVisible()) << "piece " << k << " late";
+        // The cuttings turn with the scissors and stop falling after the last cut.
+        eng::ParticleSystem* cuttings = nullptr;
+        for (eng::Node* child : level->tool(kScissors)->getChildren())
+            if (auto* p = dynamic_cast<eng::ParticleSystem*>(child)) cuttings = p;
+        ASSERT_NE(cuttings, nullptr);
+        if (k < kCutPieceCount) {
+            EXPECT_FLOAT_EQ(cuttings->getRotation(), kScissorPath[2 * k - 1].particleRotation);
+        }
+        EXPECT_EQ(cuttings->isActive(), k < kCutPieceCount) << k;
     }
     shot("4_cut");
     player->wait(1.1);
