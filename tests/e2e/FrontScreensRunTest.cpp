@@ -62,6 +62,7 @@ TEST(FrontScreensRun, TheLastScreenShowsThePictureAndGoesHomeToTheLevelMap) {
     EXPECT_EQ(last->pictureTexture()->getPixelsHigh(), 1920);
     EXPECT_TRUE(last->picture()->isVisible());
     EXPECT_EQ(world.calls("loadChartboost"), 1);
+    EXPECT_EQ(gl.shot("last_screen_1080x1920.png"), "");
 
     // Home: the press pulse, then a 0.5 s fade to a new level map.
     world.tap(eng::Vec2(324 * scaleX, 60 * scaleY));

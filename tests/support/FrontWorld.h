@@ -4,6 +4,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessGL.h"
+#include "engine/host/ScreenShot.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -13,6 +14,7 @@
 #include "support/ShellWorld.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +119,13 @@ public:
     ScreenGL(const ScreenGL&) = delete;
     ScreenGL& operator=(const ScreenGL&) = delete;
     bool ready() const { return gl_ != nullptr; }
+    // The last frame as a player saw it, kept under build/test-shots for a person to look at; empty when
+    // it was written.
+    std::string shot(const std::string& name) const {
+        const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
+        std::filesystem::create_directories(folder);
+        return gl_ ? eng::saveScreenShot(gl_->screen(), folder + "/" + name) : "no screen";
+    }
 
 private:
     std::unique_ptr<eng::HeadlessGL> gl_;
