@@ -1,7 +1,6 @@
 // The level map driven headless at two device sizes: layout, the scroll hint of the first five visits, the
 // level buttons with their voices and the 3 s wait, home, more games and the back key.
 #include "game/screens/LevelSelect.h"
-#include "support/FrontWorld.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -12,6 +11,7 @@
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/MoreGamesChoice.h"
 #include "game/shell/BuildSettings.h"
+#include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 
 #include <cmath>
@@ -76,26 +76,35 @@ TEST(LevelSelect, NineButtonsInATallScrollUnderTheBarAtEverySize) {
 }
 
 TEST(LevelSelect, TheScrollHintPlaysOnTheFirstFiveVisitsOnly) {
-    for (int seen = 0; seen <= 5; ++seen) {
-        SCOPED_TRACE(seen);
-        FrontWorld world(1080, 1920, offline());
-        LevelSelect* map = startMap(world, seen);
-        const bool hint = seen < 5;
-        EXPECT_EQ(map->isTouchEnabled(), !hint);
-        EXPECT_EQ(map->menu()->isEnabled(), !hint);
-        world.until(1.6f);
-        EXPECT_EQ(world.settings().getIntegerForKey("isScrollTime_Level"), hint ? seen + 1 : seen);
-        if (hint) {
-            // At the bottom of the content, on the way back up, menu still off.
-            EXPECT_FALSE(map->menu()->isEnabled());
-            world.until(3.4f);
-            EXPECT_FALSE(map->menu()->isEnabled());
+    for (const Device& d : kDevices)
+        for (int seen = 0; seen <= 5; ++seen) {
+            SCOPED_TRACE(std::to_string(d.width) + " seen " + std::to_string(seen));
+            FrontWorld world(d.width, d.height, offline());
+            LevelSelect* map = startMap(world, seen);
+            const bool hint = seen < 5;
+            EXPECT_EQ(map->isTouchEnabled(), !hint);
+            EXPECT_EQ(map->menu()->isEnabled(), !hint);
+            // The hint glides down to the bottom of the content (its lower-left corner at the frame's).
+            float closestToBottom = 1e9f;
+            while (world.now() < 1.6f) {
+                world.frames(1);
+                closestToBottom =
+                    std::min(closestToBottom, std::abs(map->scrollView()->getInnerContainerPosition().y));
+            }
+            EXPECT_EQ(closestToBottom < 1.0f, hint);
+            EXPECT_EQ(world.settings().getIntegerForKey("isScrollTime_Level"), hint ? seen + 1 : seen);
+            if (hint) {
+                // On the way back up, the menu still off.
+                EXPECT_FALSE(map->menu()->isEnabled());
+                world.until(3.4f);
+                EXPECT_FALSE(map->menu()->isEnabled());
+            }
+            world.until(3.6f);
+            EXPECT_TRUE(map->isTouchEnabled());
+            EXPECT_TRUE(map->menu()->isEnabled());
+            EXPECT_NEAR(map->scrollView()->getInnerContainerPosition().y,
+                        (1024 - 6300) * (d.height / 1024.0f), 0.5f);
         }
-        world.until(3.6f);
-        EXPECT_TRUE(map->isTouchEnabled());
-        EXPECT_TRUE(map->menu()->isEnabled());
-        EXPECT_NEAR(map->scrollView()->getInnerContainerPosition().y, (1024 - 6300) * 1.875f, 0.5f);
-    }
 }
 
 TEST(LevelSelect, ALevelButtonSpeaksSparklesAndEntersItsLevelThreeSecondsLater) {
