@@ -81,20 +81,10 @@ public:
 
     // Long plays on large screens: frames are drawn only for the screenshots, which is what makes
     // most of a frame's time.
-    void drawOnlyForShots() {
-        drawOnlyForShots_ = true;
-        eng::Director::getInstance()->setDrawHook(nullptr);
-    }
+    void drawOnlyForShots() { setDrawEveryFrame(false); }
 
     // The screen as a player sees it, kept as a test artefact under the build folder.
     std::string shot(const std::string& name) const {
-        if (drawOnlyForShots_ && renderer_) {
-            renderer_->beginFrame(screen_);
-            renderer_->clear(0, 0, 0, 1);
-            if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
-                running->visit(*renderer_, eng::AffineTransform::IDENTITY);
-            renderer_->endFrame();
-        }
         const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + name;
@@ -137,7 +127,6 @@ private:
     int width_, height_;
     bool drawEveryFrame_ = true;
     int finger_ = 1;
-    bool drawOnlyForShots_ = false;
     std::string error_;
     std::unique_ptr<eng::HeadlessGL> gl_;
     std::unique_ptr<eng::Renderer> renderer_;
