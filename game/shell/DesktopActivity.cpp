@@ -26,6 +26,8 @@ DesktopActivity* DesktopActivity::install(const Options& options) {
     uninstall();
     current = eng::adoptRef(new DesktopActivity(options));
     current->registerMethods();
+    if (options.initGameAtStart)
+        current->later(0, "initGame", [] { JNI_NATIVE(initGameViaNative)(nullptr, nullptr); });
     return current.get();
 }
 

@@ -15,6 +15,7 @@ public:
         float videoSeconds = 1.0f; // game time a rewarded video "plays"
         bool offline = false;      // isConnected always false
         float connectivityCacheSeconds = 5.0f;
+        bool initGameAtStart = true; // like the activity's start: initGameViaNative on the first frame
         // Methods the activity lacks, by Java name (a real activity can lack any of them).
         std::vector<std::string> missing;
     };

@@ -101,3 +101,12 @@ TEST(DesktopActivity, RecordsEveryCallAndLacksWhatItIsToldToLack) {
     EXPECT_EQ(world.activity().calls()[1].method, "setValueForCheckScreen");
     EXPECT_EQ(world.activity().calls()[1].args, std::vector<std::string>{"closeApp"});
 }
+
+TEST(DesktopActivity, HandsTheAdIdentifiersBackAtStartLikeTheJavaSide) {
+    ShellWorld world;
+    world.frames(2);
+    ASSERT_EQ(world.activity().callNames(), std::vector<std::string>{"loadApp"});
+    EXPECT_EQ(
+        world.activity().calls()[0].args,
+        (std::vector<std::string>{kAdAppId, kAdUnitBanner, kAdUnitInterstitial, kAdUnitRewarded, "", ""}));
+}
