@@ -389,6 +389,79 @@ TEST_P(HairSpaPlay, LiftingMidRubAndMidRinseKeepsTheOpacities) {
     EXPECT_TRUE(nextPanelShows());
 }
 
+// Work away from the targets moves the tool or the hand and nothing else; the towel let go early goes
+// back where it was taken and keeps its count.
+TEST_P(HairSpaPlay, MissesChangeNothingAndTheTowelLetGoEarlyGoesBack) {
+    reachPhase1();
+    robot->pour(kShampoo);
+    player->wait(1.25);
+    const float ms = level->levelScale().minscale;
+    const eng::Vec2 away = HairSpaRobot::world(level->dropTarget()) + eng::Vec2{0, 330 * ms};
+    player->press(HairSpaRobot::world(level->rubSpot()));
+    ASSERT_TRUE(level->rubActive());
+    player->move(away);
+    player->rubAround(away, 6 * ms, 1.0);
+    EXPECT_EQ(level->foamLayer()->getOpacity(), 0);
+    EXPECT_EQ(level->foamBlob()->getOpacity(), 255);
+    EXPECT_EQ(level->rubHand()->getPosition(), player->finger());
+    EXPECT_EQ(HeadlessGame::count("PAINT.mp3"), 0);
+    player->release();
+    ASSERT_TRUE(robot->rub());
+    player->wait(0.6);
+
+    // Spraying beside the rinse target shows no drop and rinses nothing.
+    robot->take(kFirstShower);
+    player->move(away);
+    player->rubAround(away, 6 * ms, 1.0);
+    for (int i = 1; i <= kDropCount; ++i)
+        EXPECT_FALSE(level->drop(i)->isVisible()) << i;
+    EXPECT_EQ(level->foamLayer()->getOpacity(), 255);
+    // A cancelled touch lets go like a lifted one: the loop stops and the shower goes home.
+    const int stops = HeadlessGame::stopAllCount();
+    game->touchCancel(player->finger());
+    player->wait(0.7);
+    EXPECT_GT(HeadlessGame::stopAllCount(), stops);
+    EXPECT_EQ(level->heldFlag(), 0);
+    EXPECT_EQ(level->tool(kFirstShower)->getPosition(),
+              level->levelScale().onLayer(kTools[kFirstShower].tray));
+    EXPECT_TRUE(level->isTouchEnabled());
+
+    ASSERT_TRUE(robot->rinse(kFirstShower));
+    player->wait(1.3);
+    const eng::Vec2 towelHome = level->towel()->getPosition();
+    EXPECT_TRUE(robot->towel(3));
+    const int wiped = level->wipeCounter();
+    EXPECT_GE(wiped, 3);
+    EXPECT_LT(wiped, 10);
+    EXPECT_FALSE(level->isTouchEnabled());
+    player->wait(0.55);
+    EXPECT_EQ(level->towel()->getPosition(), towelHome);
+    EXPECT_TRUE(level->isTouchEnabled());
+    EXPECT_EQ(level->wipeCounter(), wiped);
+    EXPECT_TRUE(robot->towel());
+    EXPECT_EQ(level->wipeCounter(), 10);
+}
+
+// While one finger holds a tool, another finger picks and moves nothing.
+TEST_P(HairSpaPlay, ASecondFingerNeitherPicksNorMoves) {
+    reachPhase1();
+    robot->take(kShampoo);
+    const eng::Vec2 held = level->tool(kShampoo)->getPosition();
+    game->useFinger(2);
+    game->touchDown(HairSpaRobot::world(level->towel()));
+    game->touchMove(HairSpaRobot::world(level->dropTarget()));
+    player->frames(1);
+    EXPECT_FALSE(level->towelHeld());
+    EXPECT_EQ(level->tool(kShampoo)->getPosition(), held);
+    EXPECT_EQ(opacity(kShampoo), 255);
+    game->touchUp(HairSpaRobot::world(level->dropTarget()));
+    game->useFinger(1);
+    EXPECT_EQ(level->heldFlag(), 1);
+    player->dragTo(HairSpaRobot::world(level->dropTarget()), robot->speed());
+    EXPECT_EQ(opacity(kShampoo), 254);
+    player->release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HairSpaPlay, testing::Values(Screen{768, 1024}, Screen{1080, 1920}),
                          [](const testing::TestParamInfo<Screen>& info) { return sizeName(info.param); });
 
