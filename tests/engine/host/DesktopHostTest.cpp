@@ -26,21 +26,5 @@ TEST_F(DesktopHost, TapDragAndShotInAWindowGiveWhatTheHeadlessHostGives) {
                            "key back\n",
                            true);
     ASSERT_EQ(status, 0) << errors;
-    EXPECT_EQ(seen.taps, 1);
-    EXPECT_FLOAT_EQ(seen.squareAt.x, 400); // the drag's last move lands on its end point
-    EXPECT_FLOAT_EQ(seen.squareAt.y, 600);
-    EXPECT_EQ(seen.backgrounds, 1);
-    EXPECT_EQ(seen.foregrounds, 1);
-    EXPECT_EQ(seen.backKeys, 1);
-
-    eng::Image shot;
-    std::string error;
-    ASSERT_TRUE(shot.initWithFile(dir.file("out/a.png"), &error)) << error;
-    ASSERT_EQ(shot.getWidth(), 600); // the device size, whatever the window's
-    ASSERT_EQ(shot.getHeight(), 800);
-    const std::uint8_t* square = shot.pixelAt(450, 800 - 650);
-    EXPECT_EQ(square[0], 0);
-    EXPECT_EQ(square[2], 255);
-    const std::uint8_t* before = shot.pixelAt(150, 800 - 150);
-    EXPECT_EQ(before[2], 0);
+    expectTappedDraggedAndShot("out/a.png");
 }

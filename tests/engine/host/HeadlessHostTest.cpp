@@ -17,25 +17,7 @@ TEST_F(HeadlessHost, TapDragShotAndTreeOnATinyScene) {
                            "key back\n");
     ASSERT_EQ(status, 0) << errors;
     EXPECT_TRUE(seen.launched);
-    EXPECT_EQ(seen.taps, 1);
-    EXPECT_FLOAT_EQ(seen.squareAt.x, 400);
-    EXPECT_FLOAT_EQ(seen.squareAt.y, 600);
-    EXPECT_EQ(seen.backgrounds, 1);
-    EXPECT_EQ(seen.foregrounds, 1);
-    EXPECT_EQ(seen.backKeys, 1);
-
-    eng::Image shot;
-    std::string error;
-    ASSERT_TRUE(shot.initWithFile(dir.file("out/a.png"), &error)) << error;
-    ASSERT_EQ(shot.getWidth(), 600);
-    ASSERT_EQ(shot.getHeight(), 800);
-    // Rows run from the top: engine y 650 is row 800 - 650.
-    const std::uint8_t* square = shot.pixelAt(450, 800 - 650);
-    EXPECT_EQ(square[0], 0);
-    EXPECT_EQ(square[2], 255); // tapped: blue
-    const std::uint8_t* before = shot.pixelAt(150, 800 - 150);
-    EXPECT_EQ(before[0], 0);
-    EXPECT_EQ(before[2], 0); // nothing left where it was
+    expectTappedDraggedAndShot("out/a.png");
 
     const auto tree = readJson(dir.file("out/t.json"));
     ASSERT_FALSE(tree.HasParseError());

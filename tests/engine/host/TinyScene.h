@@ -114,6 +114,29 @@ protected:
         return status;
     }
 
+    // After "tap 150 150", "drag 150 150 450 650 ...", a shot, "background", "foreground" and
+    // "key back": what the scene saw, and the blue square where the drag left it in the shot.
+    void expectTappedDraggedAndShot(const std::string& shotFile) {
+        EXPECT_EQ(seen.taps, 1);
+        EXPECT_FLOAT_EQ(seen.squareAt.x, 400); // the drag's last move lands on its end point
+        EXPECT_FLOAT_EQ(seen.squareAt.y, 600);
+        EXPECT_EQ(seen.backgrounds, 1);
+        EXPECT_EQ(seen.foregrounds, 1);
+        EXPECT_EQ(seen.backKeys, 1);
+        eng::Image shot;
+        std::string error;
+        ASSERT_TRUE(shot.initWithFile(dir.file(shotFile), &error)) << error;
+        ASSERT_EQ(shot.getWidth(), 600); // the device size, whatever a window's size
+        ASSERT_EQ(shot.getHeight(), 800);
+        // Rows run from the top: engine y 650 is row 800 - 650.
+        const std::uint8_t* square = shot.pixelAt(450, 800 - 650);
+        EXPECT_EQ(square[0], 0);
+        EXPECT_EQ(square[2], 255); // tapped: blue
+        const std::uint8_t* before = shot.pixelAt(150, 800 - 150);
+        EXPECT_EQ(before[0], 0);
+        EXPECT_EQ(before[2], 0); // nothing left where it was
+    }
+
     test::TempDir dir;
     Seen seen;
     std::string errors;
