@@ -115,23 +115,14 @@ void FaceSpa::addSprites() {
         eyeSlots_[e] = modelAnchored(kEyeSlots[e]);
     }
 
-    for (int i = 1; i <= kDropCount; ++i) {
-        dropHomes_[i] = modelAnchored(kDropHomes[i]);
-        const eng::Vec2 home = dropHomes_[i];
-        drops_[i] = addHidden(this, "drop.png", home, ms, 10);
-        // The drops fall whether shown or not; a rinse shows them.
-        drops_[i]->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            {eng::DelayTime::create(float(i - 1) * 0.1f),
-             eng::Spawn::create(
-                 {eng::MoveTo::create(5.0f, {home.x, home.y - 60 * scaleY}), eng::FadeTo::create(5.2f, 0)}),
-             eng::Place::create(home), eng::FadeTo::create(0.0f, 255)})));
-    }
+    // The drops fall whether shown or not; a rinse shows them.
+    dropsAndTowel_.createDrops(this, kDropHomes, levelScale(), 60, 10);
 
     maskLayer_ = addHidden(this, "mask_0.png", onLayer(396, 504), ms, 0);
     faceBox_ = addHidden(this, "mask_dummy.png", onLayer(397, 573), ms, 15);
     closeEye_ = addHidden(this, "close_eye.png", modelAnchored(396, 504), ms, 10);
     DoCloseEye();
-    towel_ = addSprite(this, "towel.png", onLayer(1470, 635), ms, 10);
+    dropsAndTowel_.createTowel(this, levelScale());
 
     // The snapshot holds the dirty face; painting the soap uncovers the soap look under it.
     GeneratingRenderTexture();
@@ -190,6 +181,7 @@ void FaceSpa::addEffects() {
     addChild(showerParticles_, 10);
 
     waterSpot_ = addHidden(this, "black_1.png", onLayer(7150, 2000), ms, 15);
+    shower_ = ShowerRinse(showerParticles_, waterSpot_);
 
     steamParticles_ = eng::ParticleSystem::create("stemer.plist");
     steamParticles_->setPosition(onLayer(7150, 200));

@@ -1,7 +1,9 @@
 #pragma once
 // Level 1, the face spa: sixteen tools over six phases, from the soap to the spray.
+#include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/Eraser.h"
 #include "game/levels/common/LevelTemplate.h"
+#include "game/levels/common/ShowerRinse.h"
 #include "game/levels/spa/FaceSpaTables.h"
 
 #include "engine/scene/ParticleSystem.h"
@@ -28,22 +30,22 @@ public:
     void drawTextureRendering();
     void SetDummyPos();
 
-    // Read-only views for tests and the scene dump.
+    // Read-only views for tests.
     int phaseCounter() const { return phase_; }
     int secondCounter() const { return secondCounter_; }
     int moveCounter() const { return moveCounter_; }
-    int wipeCounter() const { return wipeCounter_; }
+    int wipeCounter() const { return dropsAndTowel_.wipeCount(); }
     int stepCount() const { return stepCounter; }
     bool paintDone() const { return paintDone_; }
-    bool towelHeld() const { return towelHeld_; }
+    bool towelHeld() const { return dropsAndTowel_.held(); }
     eng::Sprite* tool(int n) const { return tools_[n]; }
     eng::Sprite* tray(int n) const { return trays_[n]; }
     eng::Sprite* maskLayer() const { return maskLayer_; }
     eng::Sprite* nextPanel() const { return nextPanel_; }
-    eng::Sprite* towel() const { return towel_; }
+    eng::Sprite* towel() const { return dropsAndTowel_.towel(); }
     eng::Sprite* faceBox() const { return faceBox_; }
     eng::Sprite* model() const { return model_; }
-    eng::Sprite* drop(int n) const { return drops_[n]; }
+    eng::Sprite* drop(int n) const { return dropsAndTowel_.drop(n); }
     eng::Sprite* closeEye() const { return closeEye_; }
     eng::Sprite* overlay(const char* image) const;
     eng::Sprite* eyeTarget(int n) const { return eyeTargets_[n]; }
@@ -79,9 +81,6 @@ private:
     void releaseTool();
     void phaseChange();
     void bringInPhase(int phase);
-    void takeTowel();
-    void towelMove();
-    void releaseTowel();
     void renewSnapshot(const char* maskImage);
     void showNextPanel();
 
@@ -120,7 +119,6 @@ private:
     eng::Sprite* model_ = nullptr;
     eng::Sprite* hair_ = nullptr;
     eng::Sprite* closeEye_ = nullptr;
-    eng::Sprite* towel_ = nullptr;
     eng::Sprite* maskLayer_ = nullptr;
     eng::Sprite* faceBox_ = nullptr;
     eng::Sprite* noseDropBox_ = nullptr;
@@ -147,8 +145,6 @@ private:
     eng::Sprite* padMarkerRight_ = nullptr;
     eng::Sprite* eyeTargets_[3] = {};
     eng::Vec2 eyeSlots_[3];
-    eng::Vec2 dropHomes_[face_spa::kDropCount + 1];
-    eng::Sprite* drops_[face_spa::kDropCount + 1] = {};
     eng::Sprite* trays_[face_spa::kTrayCount + 1] = {};
     eng::Sprite* tools_[face_spa::kToolCount + 1] = {};
     eng::Sprite* showerCovers_[4] = {};
@@ -159,13 +155,13 @@ private:
     eng::Sprite* soapBrush_ = nullptr;
     eng::Sprite* creamBrush_ = nullptr;
     Eraser eraser_;
+    DropsAndTowel dropsAndTowel_;
+    ShowerRinse shower_;
 
     // Play state.
     eng::Vec2 modelTouchPoint_;
-    bool towelHeld_ = false;
     int phase_ = 0;
     int secondCounter_ = 0;
     int moveCounter_ = 0;
-    int wipeCounter_ = 0;
     bool paintDone_ = false;
 };

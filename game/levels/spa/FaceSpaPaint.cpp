@@ -1,7 +1,6 @@
 // The face spa's three painting steps (soap, cream, face mask) on the eraser and their rinses.
 #include "engine/action/Actions.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/FaceSpa.h"
 
@@ -72,36 +71,16 @@ void FaceSpa::makeShowerPickable(int shower, bool touchOnAfter) {
 }
 
 void FaceSpa::rinseMove() {
-    showerParticles_->setPosition(touchPoint + offset({-10, 40}));
-    waterSpot_->setPosition(touchPoint + offset({-140, -100}));
-    if (!waterSpot_->getBoundingBox().intersectsRect(faceBox_->getBoundingBox())) return;
-
-    for (int i = 1; i <= kDropCount; ++i)
-        if (!drops_[i]->isVisible()) drops_[i]->setVisible(true);
-    if (maskLayer_->getOpacity() > 0)
-        rampOpacity(maskLayer_, maskLayer_, -5);
-    else if (rampReady(maskLayer_) && !nextPanel_->isVisible())
+    if (shower_.follow(touchPoint, levelScale(), faceBox_, maskLayer_, dropsAndTowel_, nextPanel_))
         rinseComplete();
 }
 
 void FaceSpa::rinseComplete() {
-    park(waterSpot_, 7150, 2000);
     DoCloseEye();
     showNextPanel();
     TouchStatus(false);
     eraser_.clearTransparent();
     isToolHeld = 0;
-    showerParticles_->setVisible(false);
-    park(showerParticles_, 7150, 200);
-    eng::Sprite* tool = tools_[heldTool];
-    tool->setTexture("shower_2.png");
-    park(waterSpot_, 7150, -500);
-    DelaySound(99);
-    tool->runAction(
-        eng::Sequence::create({eng::MoveTo::create(0.5f, toolHomePosition),
-                               eng::CallFunc::create([this] { DelayParticle(1, model_, centreOf(model_)); }),
-                               eng::DelayTime::create(0.5f)}));
-    towel_->runAction(eng::Sequence::create({eng::MoveTo::create(0.7f, modelAnchored(670, 635)),
-                                             eng::DelayTime::create(0.5f),
-                                             eng::CallFunc::create([this] { TouchStatus(true); })}));
+    // The shower keeps opacity 255: nothing completes a second time.
+    shower_.finish(*this, tools_[heldTool], toolHomePosition, false, model_, dropsAndTowel_, levelScale());
 }

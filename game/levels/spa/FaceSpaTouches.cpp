@@ -1,18 +1,14 @@
 // The face spa's touch frame: what picking and releasing each tool does, the other taps (peel, towel,
-// Next panel), the phase change and the towel's wipe.
+// Next panel) and the phase change.
 #include "engine/action/Actions.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/levels/common/SoundThrottle.h"
+#include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/FaceSpa.h"
 
 using namespace face_spa;
 
 namespace {
-
-bool idle(eng::Node* node) {
-    return node->getNumberOfRunningActions() == 0;
-}
 
 eng::AudioEngine* audio() {
     return eng::AudioEngine::getInstance();
@@ -26,10 +22,9 @@ void FaceSpa::touchBegan() {
 
     if (appliedStrip_->getBoundingBox().containsPoint(modelTouchPoint_) && hintHandAnim_->isVisible()) {
         peel();
-    } else if (towel_->getBoundingBox().containsPoint(touchPoint) && idle(towel_)) {
-        takeTowel();
-    } else if (nextPanel_->getBoundingBox().containsPoint(touchPoint) && idle(nextPanel_) &&
-               nextPanel_->isVisible()) {
+    } else if (dropsAndTowel_.canTake(touchPoint)) {
+        dropsAndTowel_.take();
+    } else if (nextPanelTapped(nextPanel_, touchPoint)) {
         phaseChange();
     }
 }
@@ -43,10 +38,7 @@ void FaceSpa::onToolPicked(int n) {
     case 2:
     case 4:
     case 15:
-        showerParticles_->setVisible(true);
-        showerParticles_->setPosition(touchPoint);
-        waterSpot_->setPosition(touchPoint + offset({-130, -70}));
-        audio()->playEffect("shower.mp3", true);
+        shower_.pick(touchPoint, levelScale());
         break;
     case 5:
     case 7: {
@@ -117,8 +109,8 @@ void FaceSpa::touchMoved() {
         default:
             break; // the drop tools only follow the finger
         }
-    } else if (towelHeld_) {
-        towelMove();
+    } else if (dropsAndTowel_.held()) {
+        dropsAndTowel_.wipe(touchPoint, tipDetector_, table_, *this, model_);
     }
 }
 
@@ -141,7 +133,7 @@ void FaceSpa::touchEnded() {
             break;
         }
     }
-    if (towelHeld_) releaseTowel();
+    if (dropsAndTowel_.held()) dropsAndTowel_.release(*this);
 }
 
 void FaceSpa::releaseTool() {
@@ -153,9 +145,7 @@ void FaceSpa::releaseTool() {
     case 2:
     case 4:
     case 15:
-        showerParticles_->setVisible(false);
-        park(showerParticles_, 7150, 200);
-        park(waterSpot_, 7150, -500);
+        shower_.park(levelScale());
         break;
     case 5:
     case 7:
@@ -178,17 +168,11 @@ void FaceSpa::showNextPanel() {
 }
 
 void FaceSpa::phaseChange() {
-    nextPanel_->setVisible(false);
-    audio()->playEffect("button.mp3");
+    pressNextPanel(nextPanel_, minscale);
     ++phase_;
-    nextPanel_->runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2f, 0.9f * minscale), eng::ScaleTo::create(0.2f, minscale)}));
 
-    wipeCounter_ = 0;
-    towel_->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.2f), eng::MoveTo::create(0.5f, modelAnchored(1300, 635))}));
-    for (int i = 1; i <= kDropCount; ++i)
-        drops_[i]->setVisible(false);
+    // The wipe count restarts, the towel goes off to the right and the drops hide.
+    dropsAndTowel_.leave();
     for (int n = 1; n <= kTrayCount; ++n)
         trays_[n]->setScale(0);
     for (int n = 1; n <= kToolCount; ++n)
@@ -220,40 +204,6 @@ void FaceSpa::renewSnapshot(const char* maskImage) {
     maskLayer_->setOpacity(255);
     GeneratingRenderTexture();
     maskLayer_->setVisible(true);
-}
-
-void FaceSpa::takeTowel() {
-    towelHeld_ = true;
-    toolHomePosition = towel_->getPosition();
-    audio()->playEffect("button.mp3");
-}
-
-void FaceSpa::towelMove() {
-    towel_->setPosition(touchPoint);
-    tipDetector_->setPosition(touchPoint);
-    for (int i = 1; i <= kDropCount; ++i) {
-        eng::Sprite* drop = drops_[i];
-        if (!drop->isVisible() || !tipDetector_->getBoundingBox().intersectsRect(drop->getBoundingBox()))
-            continue;
-        drop->setVisible(false);
-        playThrottled(table_, "towel_use.mp3", 0.44f);
-        if (++wipeCounter_ != 10) continue;
-        towelHeld_ = false;
-        TouchStatus(false);
-        const eng::Vec2 home = toolHomePosition;
-        towel_->runAction(eng::Sequence::create(
-            {eng::MoveTo::create(0.5f, home), eng::DelayTime::create(0.2f),
-             eng::MoveTo::create(0.5f, {1300 * scaleX, home.y}),
-             eng::CallFunc::create([this] { DelayParticle(1, model_, centreOf(model_)); }),
-             eng::CallFunc::create([this] { TouchStatus(true); })}));
-    }
-}
-
-void FaceSpa::releaseTowel() {
-    towelHeld_ = false;
-    TouchStatus(false);
-    towel_->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.5f, toolHomePosition), eng::CallFunc::create([this] { TouchStatus(true); })}));
 }
 
 void FaceSpa::returnWithPraise(eng::Sprite* tool, float waitBeforePraise) {
