@@ -53,6 +53,11 @@ public:
     void integer(std::string_view key, int& out) {
         float value = static_cast<float>(out);
         number(key, value);
+        // Squeezed into an int, a huge value would wrap round to something that looks sane.
+        if (!(std::fabs(value) < 2147483520.f)) {
+            if (error_.empty()) error_ = "\"" + std::string(key) + "\" is out of range";
+            return;
+        }
         out = static_cast<int>(std::lround(value));
     }
     void flag(std::string_view key, bool& out) {

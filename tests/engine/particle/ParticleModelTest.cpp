@@ -130,6 +130,11 @@ TEST(ParticleConfigReader, MalformedFilesAreErrorsWithoutAConfig) {
          "<plist><dict><key>maxParticles</key><real>10</real><key>speed</key></dict></plist>"},
         {"unknown emitter", "<plist><dict><key>maxParticles</key><real>10</real><key>emitterType</key>"
                             "<real>4</real></dict></plist>"},
+        // 2^32 + 512 would wrap to a plausible 512 if squeezed into an int.
+        {"count past int",
+         "<plist><dict><key>maxParticles</key><integer>4294967808</integer></dict></plist>"},
+        {"emitter past int", "<plist><dict><key>maxParticles</key><real>10</real><key>emitterType</key>"
+                             "<real>1e30</real></dict></plist>"},
     };
     for (const Case& c : cases) {
         ParticleConfigResult read = readParticleConfig(c.text);
