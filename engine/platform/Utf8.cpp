@@ -60,4 +60,18 @@ bool utf8ToUtf16(std::string_view text, std::u16string& out) {
     return true;
 }
 
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    char32_t cp;
+    for (std::size_t i = 0; i < text.size();) {
+        if (next(text, i, cp)) {
+            out.push_back(cp);
+        } else {
+            out.push_back(U'\ufffd');
+            ++i;
+        }
+    }
+    return out;
+}
+
 } // namespace eng

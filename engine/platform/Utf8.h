@@ -8,5 +8,7 @@ namespace eng {
 bool isValidUtf8(std::string_view text);
 // UTF-16 of valid UTF-8 (supplementary characters become surrogate pairs); false for invalid input.
 bool utf8ToUtf16(std::string_view text, std::u16string& out);
+// The code points of any text; each byte that starts no valid sequence becomes U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
 
 } // namespace eng

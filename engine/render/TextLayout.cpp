@@ -1,37 +1,10 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/platform/Utf8.h"
+
 #include <algorithm>
 
 namespace eng {
-
-std::u32string decodeUtf8(const std::string& text) {
-    std::u32string out;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xe ? 2 : (c >> 3) == 0x1e ? 3 : -1;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : (c & 0x07);
-        bool valid = extra >= 0 && i + extra < n;
-        for (int k = 1; valid && k <= extra; ++k) {
-            if ((s[i + k] & 0xc0) != 0x80)
-                valid = false;
-            else
-                cp = (cp << 6) | (s[i + k] & 0x3f);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        static const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (valid && (cp < minimum[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))) valid = false;
-        if (!valid) {
-            out.push_back(U'\ufffd');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
 
 namespace {
 

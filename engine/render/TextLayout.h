@@ -11,8 +11,6 @@ namespace eng {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
-std::u32string decodeUtf8(const std::string& text);
-
 struct TextBitmap {
     int width = 0, height = 0;
     std::vector<std::uint8_t> coverage; // width * height, top row first
