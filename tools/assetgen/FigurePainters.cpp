@@ -20,15 +20,20 @@ YUp::~YUp() {
     cairo_restore(cr);
 }
 
-namespace face {
-void outlinePath(cairo_t* cr) {
+void faceOvalPath(cairo_t* cr, double cx, double cy, double rx, double ry, const FaceOval& s) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy + ry);
-    cairo_curve_to(cr, cx + rx * 1.05, cy + ry, cx + rx * 1.08, cy - ry * 0.2, cx + rx * 0.55, cy - ry * 0.8);
-    cairo_curve_to(cr, cx + rx * 0.3, cy - ry * 1.02, cx - rx * 0.3, cy - ry * 1.02, cx - rx * 0.55,
-                   cy - ry * 0.8);
-    cairo_curve_to(cr, cx - rx * 1.08, cy - ry * 0.2, cx - rx * 1.05, cy + ry, cx, cy + ry);
+    cairo_curve_to(cr, cx + rx * 1.05, cy + ry, cx + rx * s.cheek, cy - ry * s.cheekY, cx + rx * s.temple,
+                   cy - ry * s.templeY);
+    cairo_curve_to(cr, cx + rx * s.crown, cy - ry * 1.02, cx - rx * s.crown, cy - ry * 1.02,
+                   cx - rx * s.temple, cy - ry * s.templeY);
+    cairo_curve_to(cr, cx - rx * s.cheek, cy - ry * s.cheekY, cx - rx * 1.05, cy + ry, cx, cy + ry);
     cairo_close_path(cr);
+}
+
+namespace face {
+void outlinePath(cairo_t* cr) {
+    faceOvalPath(cr, cx, cy, rx, ry, {1.08, 0.2, 0.55, 0.8, 0.3});
 }
 } // namespace face
 
@@ -311,13 +316,7 @@ void makeupHead(Art& a) {
     skin(cr);
     ellipse(cr, cx + rx + 4, 195, 20, 36);
     skin(cr);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy + ry);
-    cairo_curve_to(cr, cx + rx * 1.05, cy + ry, cx + rx * 1.1, cy - ry * 0.3, cx + rx * 0.5, cy - ry * 0.86);
-    cairo_curve_to(cr, cx + rx * 0.25, cy - ry * 1.02, cx - rx * 0.25, cy - ry * 1.02, cx - rx * 0.5,
-                   cy - ry * 0.86);
-    cairo_curve_to(cr, cx - rx * 1.1, cy - ry * 0.3, cx - rx * 1.05, cy + ry, cx, cy + ry);
-    cairo_close_path(cr);
+    faceOvalPath(cr, cx, cy, rx, ry, {1.1, 0.3, 0.5, 0.86, 0.25});
     skin(cr);
     // closed eye sockets, under the white-eye and lens layers
     eye(cr, eyeL, eyeY, 40, 17, false);

@@ -17,6 +17,14 @@ const Rgb kSkin{0.96, 0.78, 0.64};
 const Rgb kSkinLine{0.72, 0.48, 0.38};
 const Rgb kHair{0.24, 0.14, 0.1};
 
+// A face outline round (cx, cy), flat at the chin (y up): the cheeks bulge to `cheek` x rx at
+// -`cheekY` x ry, the temples stand at (`temple`, -`templeY`) and the crown is rounded between
+// +-`crown` x rx.
+struct FaceOval {
+    double cheek, cheekY, temple, templeY, crown;
+};
+void faceOvalPath(cairo_t* cr, double cx, double cy, double rx, double ry, const FaceOval& shape);
+
 // Face spa model, 752 x 1004: face oval, eyes, brows, nose and mouth.
 namespace face {
 constexpr double W = 752, H = 1004;
