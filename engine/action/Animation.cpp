@@ -50,11 +50,13 @@ void Animate::update(float t) {
     auto* sprite = dynamic_cast<Sprite*>(getTarget());
     if (!sprite || !animation_ || animation_->getFrames().empty()) return;
     const auto& frames = animation_->getFrames();
-    const auto count = static_cast<int>(frames.size());
-    const int total = count * static_cast<int>(animation_->getLoops());
+    const auto count = static_cast<long long>(frames.size());
+    // In 64 bits: a loop count near the unsigned limit must not wrap the frame count round.
+    const long long total = count * static_cast<long long>(animation_->getLoops());
     // Frame k of the whole run shows from k/total on; the end shows the last frame.
-    int index = std::min(total - 1, static_cast<int>(std::floor(t * static_cast<float>(total) + 1e-4f)));
-    index = std::max(0, index) % count;
+    const double k = std::floor(static_cast<double>(t) * static_cast<double>(total) + 1e-4);
+    const auto step = static_cast<long long>(std::clamp(k, 0.0, static_cast<double>(total - 1)));
+    const int index = static_cast<int>(step % count);
     if (index == shown_) return;
     shown_ = index;
     sprite->setPicture(frames[static_cast<std::size_t>(index)].get());

@@ -77,6 +77,27 @@ TEST_F(AnimateTest, LoopsAndRestoresTheOriginalWhenAsked) {
     animate->release();
 }
 
+// A cocos-style "-1" loop count arrives as the largest unsigned: the frames still take turns.
+TEST_F(AnimateTest, HugeLoopCountsStillCycleTheFrames) {
+    for (unsigned loops : {3000000000u, 4294967295u}) {
+        SCOPED_TRACE(loops);
+        eng::Animate* animate =
+            eng::Animate::create(eng::Animation::create({frame(1), frame(2)}, 0.1f, loops));
+        animate->retain();
+        animate->startWithTarget(sprite);
+        std::vector<std::string> seen;
+        animate->step(0);
+        for (int i = 0; i < 4; ++i) {
+            seen.push_back(sprite->getTextureFileName());
+            animate->step(0.1f);
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{frame(1), frame(2), frame(1), frame(2)}));
+        EXPECT_FALSE(animate->isDone());
+        animate->stop();
+        animate->release();
+    }
+}
+
 TEST_F(AnimateTest, FramesSurviveATexturePurge) {
     eng::Animation* animation = eng::Animation::create({frame(1), frame(2)}, 0.1f);
     animation->retain();
