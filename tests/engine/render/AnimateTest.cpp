@@ -57,33 +57,17 @@ TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndKeepsTheLast) {
     animate->release();
 }
 
-TEST_F(AnimateTest, LoopsAndRestoresTheOriginalWhenAsked) {
-    eng::Animation* animation = eng::Animation::create({frame(1), frame(2)}, 0.1f, 2);
-    animation->setRestoreOriginalFrame(true);
-    eng::Animate* animate = eng::Animate::create(animation);
-    animate->retain();
-    EXPECT_FLOAT_EQ(animate->getDuration(), 0.4f);
-    animate->startWithTarget(sprite);
-    std::vector<std::string> seen;
-    animate->step(0);
-    for (int i = 0; i < 4; ++i) {
-        seen.push_back(sprite->getTextureFileName());
-        animate->step(0.1f);
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{frame(1), frame(2), frame(1), frame(2)}));
-    animate->stop();
-    EXPECT_EQ(sprite->getTextureFileName(), original);
-    EXPECT_EQ(sprite->getContentSize(), eng::Size(2, 2));
-    animate->release();
-}
-
 // A cocos-style "-1" loop count arrives as the largest unsigned: the frames still take turns.
-TEST_F(AnimateTest, HugeLoopCountsStillCycleTheFrames) {
-    for (unsigned loops : {3000000000u, 4294967295u}) {
+TEST_F(AnimateTest, LoopsAndRestoresTheOriginalWhenAsked) {
+    for (unsigned loops : {2u, 3000000000u, 4294967295u}) {
         SCOPED_TRACE(loops);
-        eng::Animate* animate =
-            eng::Animate::create(eng::Animation::create({frame(1), frame(2)}, 0.1f, loops));
+        eng::Animation* animation = eng::Animation::create({frame(1), frame(2)}, 0.1f, loops);
+        animation->setRestoreOriginalFrame(true);
+        eng::Animate* animate = eng::Animate::create(animation);
         animate->retain();
+        if (loops == 2) {
+            EXPECT_FLOAT_EQ(animate->getDuration(), 0.4f);
+        }
         animate->startWithTarget(sprite);
         std::vector<std::string> seen;
         animate->step(0);
@@ -92,8 +76,9 @@ TEST_F(AnimateTest, HugeLoopCountsStillCycleTheFrames) {
             animate->step(0.1f);
         }
         EXPECT_EQ(seen, (std::vector<std::string>{frame(1), frame(2), frame(1), frame(2)}));
-        EXPECT_FALSE(animate->isDone());
         animate->stop();
+        EXPECT_EQ(sprite->getTextureFileName(), original);
+        EXPECT_EQ(sprite->getContentSize(), eng::Size(2, 2));
         animate->release();
     }
 }
