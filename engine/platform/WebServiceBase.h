@@ -1,7 +1,7 @@
 #pragma once
-// Where the maker's web service lives: scheme, host and optional port, no path. The game appends
-// its document paths to it; the `veil` program sets it with --web-base URL so that tests and demos
-// can point the game at a local server.
+// Where the application's web service lives: scheme, host and optional port, no path. The game
+// appends its document paths to it; the program may set it (from its command line, say) so that tests
+// and demos can point the game at a local server.
 #include <string>
 
 namespace eng {
