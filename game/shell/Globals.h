@@ -1,7 +1,7 @@
 #pragma once
 // The game's shared state: plain globals that screens, levels and pop-ups write and read on the main
 // thread (the Java callbacks hand their writes to the main thread too). Nothing resets them but their
-// writers; they live for the whole run.
+// writers and resetGlobals; they live for the whole run.
 #include <string>
 
 namespace eng {
@@ -80,3 +80,7 @@ extern int LipsNo;
 extern int ShadowNo;
 extern int BindiNo;
 extern int DressNo;
+
+// Every global above back to its value at launch; the textures held in them are released. For a run
+// that starts over in the same process (each test case starts from a fresh run).
+void resetGlobals();

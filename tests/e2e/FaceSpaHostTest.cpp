@@ -39,6 +39,8 @@ struct Screen {
 class FaceSpaHost : public testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
+        // The application launches as on a fresh start, whatever earlier cases of this process left.
+        resetGlobals();
         dataDir = std::filesystem::temp_directory_path() /
                   ("veil-facespa-" + std::to_string(GetParam().width) + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);

@@ -1,6 +1,6 @@
 #pragma once
-// The front screens' test world: the shell's headless world plus the globals these screens share reset to
-// a fresh run, and small helpers to reach nodes and tap them.
+// The front screens' test world: the shell's headless world (which starts from fresh globals) and small
+// helpers to reach nodes and tap them.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/host/HeadlessGL.h"
@@ -21,29 +21,6 @@
 
 namespace front_test {
 
-// The globals of a run that has just started.
-inline void freshRun() {
-    if (webNewGameTexture) webNewGameTexture->release();
-    webNewGameTexture = nullptr;
-    isNewGameTextureLoaded = false;
-    webIconLink_Stable.clear();
-    webStrIconURL1[1].clear();
-    webStrMoregameURL1[1].clear();
-    isSplash = true;
-    AlertIndex = AlertIndexEx = AlertIndex_MoreGame = 0;
-    RingIndex = 0;
-    isWebPosterLoaded = 3;
-    isPlayGoogleAccountIndex = 1;
-    isLoadMoreGames = false;
-    isLoadedAllImageFromServer = 0;
-    isAdActive = false;
-    indexScene = 0;
-    isPhotoView = false;
-    LevelNumber = 1;
-    SubView = 0;
-    Setting = nullptr;
-}
-
 // The desktop activity of a device without a connection.
 inline DesktopActivity::Options offline() {
     DesktopActivity::Options o;
@@ -55,10 +32,7 @@ inline DesktopActivity::Options offline() {
 class FrontWorld : public shell_test::ShellWorld, public veil_test::PlayerSurface {
 public:
     explicit FrontWorld(int width = 768, int height = 1024, DesktopActivity::Options activity = {})
-        : ShellWorld(width, height, activity) {
-        freshRun();
-    }
-    ~FrontWorld() { freshRun(); }
+        : ShellWorld(width, height, activity) {}
 
     // Runs frames until the game time has reached t seconds after the first frame of the test.
     void until(float t) {

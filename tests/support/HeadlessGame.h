@@ -31,6 +31,8 @@ public:
         std::string error;
         gl_ = eng::HeadlessGL::create(width, height, &error);
         error_ = error;
+        // A fresh run: earlier cases in this process leave the globals and the director behind.
+        resetGlobals();
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setVisibleSize(eng::Size(float(width), float(height)));
@@ -53,6 +55,8 @@ public:
     }
     ~HeadlessGame() override {
         eng::Director::getInstance()->reset();
+        // Lets go of the textures the globals hold while their screen is still there.
+        resetGlobals();
         eng::AutoreleasePool::current().drain();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::AudioEngine::end();

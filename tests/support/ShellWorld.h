@@ -55,6 +55,8 @@ public:
         files->setWritablePath((dir_ / "data").string());
         eng::UserDefault::destroyInstance();
 
+        // A fresh run: earlier cases in this process leave the globals and the director behind.
+        resetGlobals();
         auto* director = eng::Director::getInstance();
         director->reset();
         director->setVisibleSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
@@ -85,6 +87,8 @@ public:
         gameShutdown();
         DesktopActivity::uninstall();
         eng::Director::getInstance()->reset();
+        // Lets go of the textures the globals hold while their screen is still there.
+        resetGlobals();
         eng::TextureCache::getInstance().removeUnusedTextures();
         eng::MainThread::bind(nullptr);
         eng::AudioEngine::end();

@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 
 TEST(GlobalsDump, WritesInitialValuesAndCurrentOnes) {
+    resetGlobals(); // the values of a fresh run, whatever earlier cases of this process left
     const int savedLevel = LevelNumber;
     const std::string savedName = webStrName[3];
     LevelNumber = 7;
