@@ -4,6 +4,7 @@
 // lets go.
 #include <vector>
 
+#include "SpaRobotMoves.h"
 #include "game/levels/spa/FaceSpa.h"
 #include "support/ScriptedPlayer.h"
 
@@ -16,10 +17,7 @@ public:
     // Drag speed in design units per second.
     float speed() const { return 900 * level_.levelScale().minscale; }
 
-    static eng::Vec2 world(const eng::Node* node) {
-        return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                 : node->getPosition();
-    }
+    static eng::Vec2 world(const eng::Node* node) { return worldPosition(node); }
     static eng::Vec2 centre(const eng::Rect& r) { return {r.getMidX(), r.getMidY()}; }
 
     // A point of tool n's box that no higher-numbered pickable tool's box holds, so that n stays held.
@@ -123,16 +121,7 @@ public:
 
     // Takes the towel and wipes the shown drops one by one; true when ten were wiped.
     bool towel(int wipes = 10, double maxSeconds = 6) {
-        player_.press(world(level_.towel()));
-        const bool done = player_.chase(
-            [this] {
-                for (int i = 1; i <= face_spa::kDropCount; ++i)
-                    if (level_.drop(i)->isVisible()) return world(level_.drop(i));
-                return player_.finger();
-            },
-            [this, wipes] { return level_.wipeCounter() >= wipes || !level_.towelHeld(); }, maxSeconds);
-        player_.release();
-        return done;
+        return wipeDropsWithTowel(level_, player_, face_spa::kDropCount, wipes, maxSeconds);
     }
 
 private:

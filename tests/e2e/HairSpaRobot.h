@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "SpaRobotMoves.h"
 #include "game/levels/spa/HairSpa.h"
 #include "support/ScriptedPlayer.h"
 
@@ -18,10 +19,7 @@ public:
     // Drag speed in points per second.
     float speed() const { return 900 * level_.levelScale().minscale; }
 
-    static eng::Vec2 world(const eng::Node* node) {
-        return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                 : node->getPosition();
-    }
+    static eng::Vec2 world(const eng::Node* node) { return worldPosition(node); }
 
     void take(int tool) { player_.press(world(level_.tool(tool))); }
 
@@ -89,16 +87,7 @@ public:
 
     // Takes the towel and wipes the shown drops one by one; true when ten were wiped.
     bool towel(int wipes = 10, double maxSeconds = 6) {
-        player_.press(world(level_.towel()));
-        const bool done = player_.chase(
-            [this] {
-                for (int i = 1; i <= hair_spa::kDropCount; ++i)
-                    if (level_.drop(i)->isVisible()) return world(level_.drop(i));
-                return player_.finger();
-            },
-            [this, wipes] { return level_.wipeCounter() >= wipes || !level_.towelHeld(); }, maxSeconds);
-        player_.release();
-        return done;
+        return wipeDropsWithTowel(level_, player_, hair_spa::kDropCount, wipes, maxSeconds);
     }
 
 private:

@@ -3,13 +3,7 @@
 // pick a tool and change the phase or take the towel.
 #include "game/levels/spa/HairSpaTables.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Sprite.h"
-#include "game/levels/common/LevelScale.h"
-
-#include <gtest/gtest.h>
+#include "support/TrayLayoutTest.h"
 
 namespace {
 
@@ -52,41 +46,16 @@ TEST(HairSpaTables, OnlyTheMagnifierIsInViewAtCreationAndNoToolIsPickable) {
         EXPECT_EQ(seen[n], 1) << n;
 }
 
-struct Screen {
-    float width, height;
-};
-
-class HairSpaLayout : public testing::TestWithParam<Screen> {
-protected:
-    void SetUp() override {
-        eng::FileUtils::getInstance()->setSearchPaths({std::string(VEIL_BINARY_DIR) + "/assets"});
-    }
-    void TearDown() override {
-        eng::AutoreleasePool::current().drain();
-        eng::TextureCache::getInstance().removeAllTextures();
-        eng::FileUtils::getInstance()->setSearchPaths({});
-    }
-    eng::Rect boxOf(const char* file, eng::Vec2 at, float scale) {
-        eng::Sprite* sprite = eng::Sprite::create(file);
-        EXPECT_NE(sprite, nullptr) << file;
-        if (!sprite) return {};
-        sprite->setPosition(at);
-        sprite->setScale(scale);
-        return sprite->getBoundingBox();
-    }
-};
+// The tools come in grown to minscale, whatever their scale at creation.
+class HairSpaLayout : public veil_test::TrayLayoutTest {};
 
 TEST_P(HairSpaLayout, ToolBoxesStayClearOfTheNextPanelAndTheTowel) {
-    const LevelScale s = LevelScale::forVisibleSize({GetParam().width, GetParam().height}, kAnchorK);
-    const eng::Rect panel = boxOf("panel_next.png", s.onLayer(715, 100), s.minscale);
-    const eng::Rect towel = boxOf("towel.png", s.modelAnchored(670, 635), s.minscale);
-    for (int n = 1; n <= kToolCount; ++n) {
-        const eng::Rect box = boxOf(kTools[n].image, s.onLayer(kTools[n].tray), s.minscale);
-        EXPECT_FALSE(box.intersectsRect(panel)) << "tool " << n << " " << kTools[n].image;
-        EXPECT_FALSE(box.intersectsRect(towel)) << "tool " << n << " " << kTools[n].image;
-    }
+    expectToolsClearOfPanelAndTowel(kAnchorK, {715, 100}, {670, 635}, kTools,
+                                    [](const Tool&) { return 1.0f; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HairSpaLayout, testing::Values(Screen{768, 1024}, Screen{1080, 1920}));
+INSTANTIATE_TEST_SUITE_P(Screens, HairSpaLayout,
+                         testing::Values(veil_test::LayoutScreen{768, 1024},
+                                         veil_test::LayoutScreen{1080, 1920}));
 
 } // namespace
