@@ -20,8 +20,10 @@
 #include "game/screens/MoreGamesChoice.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
+#include "game/shell/DesignScale.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Helpers.h"
+#include "game/shell/TouchForwarding.h"
 
 using namespace eng;
 
@@ -54,26 +56,20 @@ bool LastScreen::init() {
     if (!Layer::init()) return false;
 
     indexScene = 1;
-    sx_ = visibleSize_.width / 768;
-    sy_ = visibleSize_.height / 1024;
-    m_ = sx_ > sy_ ? sy_ : sx_;
+    scale_ = designScaleFor(visibleSize_);
     AdmobHelper::hideAd();
 
     background_ = Sprite::create("dress_bg.png");
-    background_->setPosition(Vec2(384 * sx_, 512 * sy_));
-    background_->setScale(sx_, sy_);
+    background_->setPosition(Vec2(384 * scale_.x, 512 * scale_.y));
+    background_->setScale(scale_.x, scale_.y);
     addChild(background_, 0);
 
-    touchListener_ = EventListenerTouchAllAtOnce::create();
-    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
-    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
-    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = forwardTouchesTo(this);
 
     pictureTexture_ = loadPicture();
 
     frame_ = Sprite::create("whiteFrame.png");
-    frame_->setPosition(Vec2(384 * sx_, 512 * sy_));
+    frame_->setPosition(Vec2(384 * scale_.x, 512 * scale_.y));
     frame_->setScale(0);
     addChild(frame_, 0);
 
@@ -86,12 +82,12 @@ bool LastScreen::init() {
     else
         picture_->setVisible(false); // no picture: the frame spins in empty
 
-    frame_->runAction(
-        Spawn::create({RotateBy::create(0.5f, 360), ScaleTo::create(0.5f, 0.95f * sx_, 0.95f * sy_)}));
+    frame_->runAction(Spawn::create(
+        {RotateBy::create(0.5f, 360), ScaleTo::create(0.5f, 0.95f * scale_.x, 0.95f * scale_.y)}));
 
     title_ = Sprite::create("title.png");
-    title_->setPosition(Vec2(190 * sx_, 820 * sy_));
-    title_->setScale(0.4f * m_);
+    title_->setPosition(Vec2(190 * scale_.x, 820 * scale_.y));
+    title_->setScale(0.4f * scale_.min);
     title_->setOpacity(0);
     title_->setRotation(-40);
     addChild(title_, 21);
@@ -107,8 +103,8 @@ bool LastScreen::init() {
 void LastScreen::addMenuItem() {
     auto item = [this](const char* file, float x, void (LastScreen::*handler)(Ref*)) {
         auto* button = MenuItemImage::create(file, file, [this, handler](Ref* s) { (this->*handler)(s); });
-        button->setPosition(Vec2(x * sx_, 60 * sy_));
-        button->setScale(m_);
+        button->setPosition(Vec2(x * scale_.x, 60 * scale_.y));
+        button->setScale(scale_.min);
         return button;
     };
     moreGamesItem_ = item("BT_Level_MoreApps.png", 204, &LastScreen::onMoreGame);
@@ -143,8 +139,9 @@ bool LastScreen::isTouchEnabled() const {
 void LastScreen::pulseThen(MenuItemImage* item, int code) {
     if (item->getNumberOfRunningActions() > 0) return;
     playEffectOnce("button.mp3");
-    item->runAction(Sequence::create({ScaleTo::create(0.2f, 0.9f * m_), ScaleTo::create(0.2f, m_),
-                                      CallFunc::create([this, code] { DelayTask(code); })}));
+    item->runAction(
+        Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min),
+                          CallFunc::create([this, code] { DelayTask(code); })}));
 }
 
 void LastScreen::onMoreGame(Ref*) {
@@ -189,7 +186,8 @@ void LastScreen::DelayTask(int code) {
 
 void LastScreen::onShare(Ref*) {
     playEffectOnce("button.mp3");
-    shareItem_->runAction(Sequence::create({ScaleTo::create(0.2f, 0.9f * m_), ScaleTo::create(0.2f, m_)}));
+    shareItem_->runAction(
+        Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min)}));
     TouchStatus(false);
     shareWritten_ = GenerateImage();
     scheduleOnce([this](float) { enableShare(); }, 0.01f, "enableShare");

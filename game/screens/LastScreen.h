@@ -6,6 +6,7 @@
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
 #include "engine/scene/Layer.h"
+#include "game/shell/DesignScale.h"
 
 #include <vector>
 
@@ -69,7 +70,7 @@ private:
     void recordTouch(const std::vector<eng::Touch*>& touches);
 
     eng::Size visibleSize_;
-    float sx_ = 1, sy_ = 1, m_ = 1;
+    DesignScale scale_;
     eng::Sprite* background_ = nullptr;
     eng::Sprite* frame_ = nullptr;
     eng::Sprite* picture_ = nullptr;

@@ -19,9 +19,11 @@
 #include "game/screens/MoreGamesChoice.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
+#include "game/shell/DesignScale.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Helpers.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/TouchForwarding.h"
 
 #include <cstdio>
 
@@ -56,11 +58,7 @@ bool LevelSelect::init() {
 
     indexScene = 1;
 
-    touchListener_ = EventListenerTouchAllAtOnce::create();
-    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
-    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
-    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = forwardTouchesTo(this);
 
     runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([] {
                                     if (!isAdActive) return;
@@ -70,13 +68,11 @@ bool LevelSelect::init() {
 
     isPhotoView = false;
 
-    sx_ = visibleSize_.width / 768;
-    sy_ = visibleSize_.height / 1024;
-    m_ = sx_ > sy_ ? sy_ : sx_;
+    scale_ = designScaleFor(visibleSize_);
 
     background_ = Sprite::create("se_bg.png");
-    background_->setPosition(Vec2(384 * sx_, 512 * sy_));
-    background_->setScale(sx_, sy_);
+    background_->setPosition(Vec2(384 * scale_.x, 512 * scale_.y));
+    background_->setScale(scale_.x, scale_.y);
     addChild(background_, 0);
 
     scrollView_ = ui::ScrollView::create();
@@ -85,19 +81,19 @@ bool LevelSelect::init() {
     scrollView_->setPosition(Vec2(0, 0));
     scrollView_->setBounceEnabled(true);
     scrollView_->setScrollBarEnabled(false);
-    scrollView_->setContentSize(Size(768 * sx_, 1024 * sy_));
+    scrollView_->setContentSize(Size(768 * scale_.x, 1024 * scale_.y));
     addChild(scrollView_, 0);
-    scrollView_->setInnerContainerSize(Size(768 * sx_, 6300 * sy_));
+    scrollView_->setInnerContainerSize(Size(768 * scale_.x, 6300 * scale_.y));
     scrollView_->jumpToTop(); // level 1 first
 
     for (int n = 1; n <= kLevels; ++n) {
         char file[32];
         std::snprintf(file, sizeof file, "Se_BT_%d.png", n);
         auto* button = ui::Button::create(file, "", "", ui::TextureResType::LOCAL);
-        button->setScale(m_);
+        button->setScale(scale_.min);
         button->setTag(n);
         button->addClickEventListener([this](Ref* sender) { touchbtn1(sender); });
-        button->setPosition(Vec2(384 * sx_, (5880 - 670 * (n - 1)) * sy_));
+        button->setPosition(Vec2(384 * scale_.x, (5880 - 670 * (n - 1)) * scale_.y));
         scrollView_->addChild(button, 10);
         levelButtons_[static_cast<std::size_t>(n)] = button;
     }
@@ -106,8 +102,8 @@ bool LevelSelect::init() {
 
     // Added after the scroll view, so it covers the view's lower edge.
     bottomBar_ = Sprite::create("block_portraint.png");
-    bottomBar_->setPosition(Vec2(384 * sx_, 50 * sy_));
-    bottomBar_->setScale(sx_, sy_);
+    bottomBar_->setPosition(Vec2(384 * scale_.x, 50 * scale_.y));
+    bottomBar_->setScale(scale_.x, scale_.y);
     addChild(bottomBar_, 0);
 
     addMenuItem();
@@ -128,12 +124,12 @@ bool LevelSelect::init() {
 
 void LevelSelect::addMenuItem() {
     homeItem_ = MenuItemImage::create("BT_home.png", "BT_home.png", [this](Ref* s) { onMenu(s); });
-    homeItem_->setPosition(Vec2(68 * sx_, 960 * sy_));
-    homeItem_->setScale(m_);
+    homeItem_->setPosition(Vec2(68 * scale_.x, 960 * scale_.y));
+    homeItem_->setScale(scale_.min);
     moreGamesItem_ = MenuItemImage::create("BT_Level_MoreApps.png", "BT_Level_MoreApps.png",
                                            [this](Ref* s) { onMoreGame(s); });
-    moreGamesItem_->setPosition(Vec2(700 * sx_, 960 * sy_));
-    moreGamesItem_->setScale(m_);
+    moreGamesItem_->setPosition(Vec2(700 * scale_.x, 960 * scale_.y));
+    moreGamesItem_->setScale(scale_.min);
     menu_ = Menu::create(homeItem_, moreGamesItem_);
     menu_->setPosition(Vec2(0, 0));
     addChild(menu_, 16);
@@ -236,7 +232,7 @@ void LevelSelect::onMoreGame(Ref*) {
     if (leaving_) return;
     playEffectOnce("button.mp3");
     moreGamesItem_->runAction(
-        Sequence::create({ScaleTo::create(0.2f, 0.9f * m_), ScaleTo::create(0.2f, m_)}));
+        Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min)}));
     switch (moreGamesChoice()) {
     case MoreGamesChoice::StorePage:
         AdmobHelper::showMoreApps(kDeveloperPageLink);

@@ -6,6 +6,7 @@
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
 #include "engine/scene/Layer.h"
+#include "game/shell/DesignScale.h"
 
 #include <array>
 #include <vector>
@@ -71,7 +72,7 @@ private:
     void recordTouch(const std::vector<eng::Touch*>& touches);
 
     eng::Size visibleSize_;
-    float sx_ = 1, sy_ = 1, m_ = 1;
+    DesignScale scale_;
     eng::Sprite* background_ = nullptr;
     eng::ui::ScrollView* scrollView_ = nullptr;
     std::array<eng::ui::Button*, 10> levelButtons_{}; // slots 1 to 9

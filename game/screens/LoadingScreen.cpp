@@ -12,9 +12,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/AdmobHelper.h"
+#include "game/shell/DesignScale.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Helpers.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/TouchForwarding.h"
 
 using namespace eng;
 
@@ -33,20 +35,15 @@ LoadingScreen::LoadingScreen() : visibleSize_(Director::getInstance()->getVisibl
 bool LoadingScreen::init() {
     if (!Layer::init()) return false;
 
-    touchListener_ = EventListenerTouchAllAtOnce::create();
-    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
-    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
-    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = forwardTouchesTo(this);
 
     if (isAdActive) AdmobHelper::hideAd();
 
-    sx_ = visibleSize_.width / 768;
-    sy_ = visibleSize_.height / 1024;
+    scale_ = designScaleFor(visibleSize_);
 
     background_ = Sprite::create("loading_bg.png");
-    background_->setPosition(Vec2(384 * sx_, 512 * sy_));
-    background_->setScale(sx_, sy_);
+    background_->setPosition(Vec2(384 * scale_.x, 512 * scale_.y));
+    background_->setScale(scale_.x, scale_.y);
     addChild(background_, 0);
 
     schedule([this](float) { checkSchedule(); }, "checkSchedule");

@@ -4,6 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
 #include "engine/scene/Layer.h"
+#include "game/shell/DesignScale.h"
 
 #include <vector>
 
@@ -52,7 +53,7 @@ private:
     void recordTouch(const std::vector<eng::Touch*>& touches);
 
     eng::Size visibleSize_;
-    float sx_ = 1, sy_ = 1;
+    DesignScale scale_;
     eng::Sprite* background_ = nullptr;
     eng::Sprite* title_ = nullptr;
     eng::Sprite* rays_ = nullptr;

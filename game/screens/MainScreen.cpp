@@ -25,6 +25,7 @@
 #include "game/shell/BuildSettings.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Helpers.h"
+#include "game/shell/TouchForwarding.h"
 #include "game/web/MakerLinks.h"
 
 using namespace eng;
@@ -66,11 +67,7 @@ MainScreen* MainScreen::create() {
 bool MainScreen::init() {
     if (!Layer::init()) return false;
 
-    touchListener_ = EventListenerTouchAllAtOnce::create();
-    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
-    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
-    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = forwardTouchesTo(this);
 
     if (isAdActive) AdmobHelper::hideAd();
     addcount = 0;

@@ -5,6 +5,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JniJavaBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "game/shell/DesignScale.h"
 #include "game/shell/Globals.h"
 #include "game/shell/JniExports.h"
 #include "game/shell/LaunchSettings.h"
@@ -77,9 +78,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     isDebug = false;
     isAdActive = true;
 
-    scaleX = w / 768;
-    scaleY = h / 1024;
-    minscale = scaleX > scaleY ? scaleY : scaleX;
+    const DesignScale scale = designScaleFor(visible);
+    scaleX = scale.x;
+    scaleY = scale.y;
+    minscale = scale.min;
 
     store->setBoolForKey("isStartSound", false);
     ScreenManager::OnMainScreen();

@@ -23,6 +23,7 @@
 #include "game/shell/Helpers.h"
 #include "game/shell/Routes.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/TouchForwarding.h"
 
 using namespace eng;
 
@@ -49,11 +50,7 @@ SettingPanel::~SettingPanel() {
 bool SettingPanel::init() {
     if (!Layer::init()) return false;
 
-    touchListener_ = EventListenerTouchAllAtOnce::create();
-    touchListener_->onTouchesBegan = [this](const auto& t, Event* e) { onTouchesBegan(t, e); };
-    touchListener_->onTouchesMoved = [this](const auto& t, Event* e) { onTouchesMoved(t, e); };
-    touchListener_->onTouchesEnded = [this](const auto& t, Event* e) { onTouchesEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+    touchListener_ = forwardTouchesTo(this);
 
     menuOffset_ = (scaleX - minscale) * 68;
 
