@@ -7,6 +7,18 @@
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/OpacityRamp.h"
+#include "game/shell/Helpers.h"
+
+ShowerRinse ShowerRinse::addTo(eng::Node* layer, const LevelScale& scale) {
+    eng::ParticleSystem* particles = eng::ParticleSystem::create("shower1.plist");
+    particles->setPosition(scale.onLayer(7150, 200));
+    particles->setScaleX(scale.scaleX);
+    particles->setScaleY(scale.scaleY);
+    layer->addChild(particles, 10);
+    eng::Sprite* spray = CreatSprite(layer, "black_1.png", scale.onLayer(7150, 2000), scale.minscale, 15);
+    spray->setVisible(false);
+    return ShowerRinse(particles, spray);
+}
 
 void ShowerRinse::pick(eng::Vec2 touch, const LevelScale& scale) {
     particles_->setVisible(true);

@@ -20,6 +20,9 @@ public:
     ShowerRinse() = default;
     ShowerRinse(eng::ParticleSystem* particles, eng::Sprite* sprayBox)
         : particles_(particles), spray_(sprayBox) {}
+    // The shower particles (stretched, z 10) and the hidden spray box "black_1.png" (minscale, z 15) of
+    // a level, added to its layer and parked at stretched (7150, 200) and (7150, 2000).
+    static ShowerRinse addTo(eng::Node* layer, const LevelScale& scale);
 
     // Picked: the particles show at the touch, the spray box goes to (-130 x scaleX, -70 x minscale) from
     // it and "shower.mp3" loops.

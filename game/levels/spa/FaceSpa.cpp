@@ -173,15 +173,9 @@ void FaceSpa::addTraysAndTools() {
 }
 
 void FaceSpa::addEffects() {
-    const float ms = minscale;
-    showerParticles_ = eng::ParticleSystem::create("shower1.plist");
-    showerParticles_->setPosition(onLayer(7150, 200));
-    showerParticles_->setScaleX(scaleX);
-    showerParticles_->setScaleY(scaleY);
-    addChild(showerParticles_, 10);
-
-    waterSpot_ = addHidden(this, "black_1.png", onLayer(7150, 2000), ms, 15);
-    shower_ = ShowerRinse(showerParticles_, waterSpot_);
+    shower_ = ShowerRinse::addTo(this, levelScale());
+    showerParticles_ = shower_.particles();
+    waterSpot_ = shower_.sprayBox();
 
     steamParticles_ = eng::ParticleSystem::create("stemer.plist");
     steamParticles_->setPosition(onLayer(7150, 200));

@@ -69,13 +69,9 @@ void HairSpa::addSprites() {
     addModelChildren();
     addTools();
 
-    showerParticles_ = eng::ParticleSystem::create("shower1.plist");
-    showerParticles_->setPosition(onLayer(7150, 200));
-    showerParticles_->setScaleX(scaleX);
-    showerParticles_->setScaleY(scaleY);
-    addChild(showerParticles_, 10);
-    sprayBox_ = addHidden(this, "black_1.png", onLayer(7150, 2000), ms, 15);
-    rinse_ = ShowerRinse(showerParticles_, sprayBox_);
+    rinse_ = ShowerRinse::addTo(this, levelScale());
+    showerParticles_ = rinse_.particles();
+    sprayBox_ = rinse_.sprayBox();
 
     drops_.createDrops(this, kDropStarts, levelScale(), kDropFall, 0);
     rubHand_ = addStretched(this, "mn_Hand_Move.png", onLayer(1470, 635), scaleX, scaleY, 11);
