@@ -13,6 +13,7 @@
 #include "game/shell/Globals.h"
 #include "game/shell/RunningLayer.h"
 #include "game/shell/ScreenManager.h"
+#include "support/ScreenSize.h"
 #include "support/ScriptedPlayer.h"
 
 namespace {
@@ -32,9 +33,7 @@ private:
     eng::HostSession& session_;
 };
 
-struct Screen {
-    int width, height;
-};
+using Screen = veil_test::ScreenSize;
 
 class FaceSpaHost : public testing::TestWithParam<Screen> {
 protected:
@@ -105,9 +104,6 @@ TEST_P(FaceSpaHost, FirstPhaseFromTheMainScreenToTheCreamOnADrawnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FaceSpaHost, testing::Values(Screen{768, 1024}, Screen{1080, 1920}),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         veil_test::sizeCaseName);
 
 } // namespace

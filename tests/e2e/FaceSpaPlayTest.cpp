@@ -15,6 +15,7 @@
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SettingPanel.h"
 #include "support/HeadlessGame.h"
+#include "support/ScreenSize.h"
 
 namespace {
 
@@ -22,13 +23,8 @@ using veil_test::FaceSpaRobot;
 using veil_test::HeadlessGame;
 using veil_test::ScriptedPlayer;
 
-struct Screen {
-    int width, height;
-};
-
-std::string sizeName(const Screen& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height);
-}
+using Screen = veil_test::ScreenSize;
+using veil_test::sizeName;
 
 class FaceSpaPlay : public testing::TestWithParam<Screen> {
 protected:
@@ -450,6 +446,6 @@ TEST_P(FaceSpaPlay, PhaseThreeDetails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FaceSpaPlay, testing::Values(Screen{768, 1024}, Screen{1080, 1920}),
-                         [](const testing::TestParamInfo<Screen>& info) { return sizeName(info.param); });
+                         veil_test::sizeCaseName);
 
 } // namespace

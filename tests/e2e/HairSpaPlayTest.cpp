@@ -13,6 +13,7 @@
 #include "game/shell/RunningLayer.h"
 #include "game/shell/SettingPanel.h"
 #include "support/HeadlessGame.h"
+#include "support/ScreenSize.h"
 
 namespace {
 
@@ -21,13 +22,8 @@ using veil_test::HairSpaRobot;
 using veil_test::HeadlessGame;
 using veil_test::ScriptedPlayer;
 
-struct Screen {
-    int width, height;
-};
-
-std::string sizeName(const Screen& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height);
-}
+using Screen = veil_test::ScreenSize;
+using veil_test::sizeName;
 
 double now() {
     return eng::Director::getInstance()->getTotalTime();
@@ -463,6 +459,6 @@ TEST_P(HairSpaPlay, ASecondFingerNeitherPicksNorMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HairSpaPlay, testing::Values(Screen{768, 1024}, Screen{1080, 1920}),
-                         [](const testing::TestParamInfo<Screen>& info) { return sizeName(info.param); });
+                         veil_test::sizeCaseName);
 
 } // namespace
