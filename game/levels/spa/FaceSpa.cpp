@@ -7,6 +7,7 @@
 #include "engine/action/Animation.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
+#include "game/levels/common/LevelSprites.h"
 
 using namespace face_spa;
 
@@ -22,23 +23,9 @@ FaceSpa::FaceSpa() : LevelTemplate({kAnchorK, true, kDelaySounds}) {}
 
 namespace {
 
-eng::Sprite* addSprite(eng::Node* parent, const char* file, eng::Vec2 at, float scale, int z) {
-    auto* sprite = eng::Sprite::create(file);
-    sprite->setScale(scale);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-eng::Sprite* addHidden(eng::Node* parent, const char* file, eng::Vec2 at, float scale, int z) {
-    auto* sprite = addSprite(parent, file, at, scale, z);
-    sprite->setVisible(false);
-    return sprite;
-}
-
 // A hidden hit box: only its bounding box is used.
 eng::Sprite* addDetector(eng::Node* parent, eng::Vec2 at, float scale) {
-    auto* sprite = addSprite(parent, "detectSpr_img.png", at, scale, 15);
+    auto* sprite = CreatSprite(parent, "detectSpr_img.png", at, scale, 15);
     sprite->setOpacity(0);
     return sprite;
 }
@@ -88,19 +75,19 @@ void FaceSpa::addSprites() {
     clock_->setPosition(onLayer(1449, 713));
     addChild(clock_, 15);
 
-    model_ = addSprite(this, "spa_model.png", onLayer(396, 504), ms, 0);
-    hair_ = addSprite(this, "hair.png", modelAnchored(396, 504), ms, 10);
+    model_ = CreatSprite(this, "spa_model.png", onLayer(396, 504), ms, 0);
+    hair_ = CreatSprite(this, "hair.png", modelAnchored(396, 504), ms, 10);
     addModelChildren();
 
     for (int n = 1; n <= kBrowCount; ++n) {
         browHairs_[n] =
-            addSprite(model_, kBrows[n].image, {kBrows[n].onModel.x, kBrows[n].onModel.y}, 1.0f, 0);
+            CreatSprite(model_, kBrows[n].image, {kBrows[n].onModel.x, kBrows[n].onModel.y}, 1.0f, 0);
         browDetectors_[n] = addDetector(this, modelAnchored(kBrows[n].detector), 0.5f * ms);
     }
     for (int n = 1; n <= kSpotCount; ++n) {
         const eng::Vec2 onModel{kSpots[n].onModel.x, kSpots[n].onModel.y};
-        acneSpots2_[n] = addSprite(model_, "acne_2.png", onModel, 1.0f, 0);
-        acneSpots1_[n] = addSprite(model_, "acne_1.png", onModel, 1.0f, 0);
+        acneSpots2_[n] = CreatSprite(model_, "acne_2.png", onModel, 1.0f, 0);
+        acneSpots1_[n] = CreatSprite(model_, "acne_1.png", onModel, 1.0f, 0);
         acneDetectors1_[n] = addDetector(this, modelAnchored(kSpots[n].detector), 0.2f * ms);
         acneDetectors2_[n] = addDetector(this, modelAnchored(kSpots[n].detector), 0.2f * ms);
         pimpleMarkers_[n] = addHidden(model_, "pimple_indication.png", onModel, 1.0f, 0);
@@ -139,10 +126,10 @@ void FaceSpa::addSprites() {
 
 void FaceSpa::addModelChildren() {
     const eng::Vec2 centre = centreOf(model_);
-    faceTan_ = addSprite(model_, "face_tan.png", centre, 1.0f, 0);
-    faceDirt_ = addSprite(model_, "face_dirt.png", centre, 1.0f, 0);
-    eyeDust_ = addSprite(model_, "eye_dust.png", centre, 1.0f, 0);
-    noseDirt_ = addSprite(model_, "nose_dirt.png", centre, 1.0f, 0);
+    faceTan_ = CreatSprite(model_, "face_tan.png", centre, 1.0f, 0);
+    faceDirt_ = CreatSprite(model_, "face_dirt.png", centre, 1.0f, 0);
+    eyeDust_ = CreatSprite(model_, "eye_dust.png", centre, 1.0f, 0);
+    noseDirt_ = CreatSprite(model_, "nose_dirt.png", centre, 1.0f, 0);
     noseMarker_ = addHidden(model_, "nose_indication.png", {376, 525}, 1.0f, 0);
     appliedStrip_ = addHidden(model_, "nose_ani1.png", {376, 525}, 1.0f, 0);
     hintHandAnim_ = addHidden(model_, "Indication_Hand_Anim_1.png", {384, 510}, 0.4f, 0);
@@ -153,12 +140,12 @@ void FaceSpa::addModelChildren() {
 void FaceSpa::addTraysAndTools() {
     const float ms = minscale;
     for (int n = 1; n <= kTrayCount; ++n) {
-        trays_[n] = addSprite(this, kTrays[n].image, onLayer(kTrays[n].tray), ms, 12);
+        trays_[n] = CreatSprite(this, kTrays[n].image, onLayer(kTrays[n].tray), ms, 12);
         trays_[n]->setScale(0);
     }
     trays_[1]->setScale(ms);
     for (int n = 1; n <= kToolCount; ++n) {
-        tools_[n] = addSprite(this, kTools[n].image, onLayer(kTools[n].tray), ms, 12);
+        tools_[n] = CreatSprite(this, kTools[n].image, onLayer(kTools[n].tray), ms, 12);
         tools_[n]->setScale(0);
         tools_[n]->setOpacity(uint8_t(kTools[n].opacity));
     }
@@ -168,7 +155,7 @@ void FaceSpa::addTraysAndTools() {
 
     for (int c = 1; c <= 3; ++c) {
         eng::Sprite* shower = tools_[kShowers[c - 1]];
-        showerCovers_[c] = addSprite(shower, "shower_3.png", centreOf(shower), 1.0f, 0);
+        showerCovers_[c] = CreatSprite(shower, "shower_3.png", centreOf(shower), 1.0f, 0);
     }
 }
 

@@ -5,17 +5,11 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/shell/Helpers.h"
+#include "game/levels/common/LevelSprites.h"
 
 using namespace hair_spa;
 
 namespace {
-
-eng::Sprite* addHidden(eng::Node* parent, const char* file, eng::Vec2 at, float scale, int z) {
-    eng::Sprite* sprite = CreatSprite(parent, file, at, scale, z);
-    sprite->setVisible(false);
-    return sprite;
-}
 
 eng::Sprite* addStretched(eng::Node* parent, const char* file, eng::Vec2 at, float sx, float sy, int z) {
     eng::Sprite* sprite = CreatSprite(parent, file, at, 1.0f, z);
