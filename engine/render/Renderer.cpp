@@ -158,6 +158,20 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
     frame_.drawCalls += 1;
     frame_.quads += static_cast<unsigned>(quadCount);
+    drewSinceFinish_ = true;
+}
+
+// A driver that is never made to wait queues every frame it is given: with no window to present to
+// (headless, offscreen passes) nothing else makes it catch up, and its memory grows without bound.
+// Finishing every pass costs 1.5-1.8x the wall time; every 16th pass bounds the queue for a few
+// per cent and keeps a headless run of the face spa near 120 MB where it passed 1 GB in 40 s of play.
+void Renderer::passEnded() {
+    constexpr unsigned kPassesPerFinish = 16;
+    if (++passesSinceFinish_ < kPassesPerFinish) return;
+    passesSinceFinish_ = 0;
+    if (!drewSinceFinish_) return;
+    drewSinceFinish_ = false;
+    glFinish();
 }
 
 void Renderer::clear(float r, float g, float b, float a) {
@@ -181,6 +195,7 @@ void Renderer::beginFrame(const RenderTarget& screen) {
 void Renderer::endFrame() {
     render();
     lastFrame_ = frame_;
+    passEnded();
 }
 
 const RenderTarget& Renderer::currentTarget() const {
@@ -215,6 +230,7 @@ void Renderer::popTarget() {
     targets_.pop_back();
     clips_.pop_back();
     bindTarget(currentTarget());
+    passEnded();
 }
 
 void Renderer::bindTarget(const RenderTarget& target) {

@@ -83,6 +83,7 @@ private:
     void bindTarget(const RenderTarget& target);
     void applyClip();
     void drawBatch(const Command& first, std::size_t firstQuad, std::size_t quadCount);
+    void passEnded();
 
     ProgramCache programs_;
     std::vector<Quad> quads_;
@@ -100,6 +101,8 @@ private:
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
     std::unique_ptr<FrameBuffer> scratch_;
+    unsigned passesSinceFinish_ = 0;
+    bool drewSinceFinish_ = false;
 };
 
 } // namespace eng

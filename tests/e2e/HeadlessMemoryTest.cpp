@@ -1,0 +1,39 @@
+// A long headless run must not grow without bound: with no window to present to, the driver keeps
+// every frame it is given queued unless the renderer makes it catch up now and then.
+#include "game/shell/AppDelegate.h"
+#include "support/FrontWorld.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+using front_test::FrontWorld;
+using front_test::ScreenGL;
+
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+TEST(HeadlessMemory, TheTitleDrawnForThreeThousandFramesStaysBounded) {
+    FrontWorld world(768, 1024, front_test::offline());
+    ScreenGL gl(768, 1024);
+    ASSERT_TRUE(gl.ready());
+    gameStartupHook(nullptr);
+    ASSERT_TRUE(currentApplication()->applicationDidFinishLaunching());
+    world.frames(300); // the title's pictures are loaded and its choreography runs
+    ASSERT_EQ(world.topClass(), "MainScreen");
+    const long before = residentKiB();
+    ASSERT_GT(before, 0);
+    world.frames(3000);
+    // Unbounded, the driver's queue grows by hundreds of megabytes over these frames; bounded, by
+    // little. The bound leaves room for allocator noise and the sanitizers' bookkeeping.
+    EXPECT_LT(residentKiB() - before, 200 * 1024) << "resident set grew from " << before << " KiB";
+    gameShutdown();
+}
