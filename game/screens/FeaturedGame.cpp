@@ -8,6 +8,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/Globals.h"
+#include "game/shell/Helpers.h"
 #include "game/web/MakerLinks.h"
 #include "game/web/WebDocument.h"
 
@@ -24,8 +25,7 @@ void MainScreen::requestNewGameIconWeb() {
     featuredFrame_->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(0.25f, 0.95f * m), ScaleTo::create(0.25f, m)})));
 
-    const Size frameSize = featuredFrame_->getContentSize();
-    const Vec2 centre(frameSize.width / 2, frameSize.height / 2);
+    const Vec2 centre = centreOf(featuredFrame_);
     featuredIcon_ = Sprite::create("web_new_game_icon.png");
     featuredIcon_->setPosition(centre);
     featuredFrame_->addChild(featuredIcon_, -1);

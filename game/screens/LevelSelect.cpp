@@ -172,8 +172,7 @@ void LevelSelect::touchbtn1(Ref* sender) {
     LevelNumber = loadingScreenTag;
 
     successParticle_ = ParticleSystem::create("success.plist");
-    const Size size = button->getContentSize();
-    successParticle_->setPosition(Vec2(size.width / 2, size.height / 2));
+    successParticle_->setPosition(centreOf(button));
     button->addChild(successParticle_);
     successParticle_->setGlobalZOrder(1);
 

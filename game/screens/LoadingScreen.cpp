@@ -64,8 +64,7 @@ void LoadingScreen::addSprites() {
         Sequence::create({ScaleTo::create(0.2f, 1.1f, 1.0f), ScaleTo::create(0.2f, 1.0f, 1.1f),
                           ScaleTo::create(0.2f, 1.1f, 1.1f), ScaleTo::create(0.2f, 1.1f, 1.0f),
                           ScaleTo::create(0.2f, 1.0f, 1.0f)})));
-    const Size titleSize = title_->getContentSize();
-    rays_ = CreatSprite(title_, "loading_rays.png", Vec2(titleSize.width / 2, titleSize.height / 2), 1, -1);
+    rays_ = CreatSprite(title_, "loading_rays.png", centreOf(title_), 1, -1);
     rays_->runAction(RepeatForever::create(RotateBy::create(1.0f, 360)));
 
     barFrame_ = CreatSprite(this, "loading_bar_back.png", Vec2(410.95563f, 307.33682f), 1, 1);

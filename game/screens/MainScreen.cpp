@@ -110,8 +110,7 @@ bool MainScreen::init() {
     privacy_->setScale(minscale);
     addChild(privacy_, 6);
     privacyBlink_ = Sprite::create("privacy1.png");
-    const Size privacySize = privacy_->getContentSize();
-    privacyBlink_->setPosition(Vec2(privacySize.width / 2, privacySize.height / 2));
+    privacyBlink_->setPosition(centreOf(privacy_));
     privacyBlink_->setVisible(false);
     privacy_->addChild(privacyBlink_, 0);
     privacyBlink_->runAction(RepeatForever::create(Sequence::create(
@@ -300,8 +299,7 @@ void MainScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
         isSplash = false;
         TapSound();
         auto* hearts = ParticleSystem::create("ToolCompleteHeart.plist");
-        const Size size = playButton_->getContentSize();
-        hearts->setPosition(Vec2(size.width / 2, size.height / 2 + 50));
+        hearts->setPosition(centreOf(playButton_) + Vec2(0, 50));
         playButton_->addChild(hearts);
         const float m = minscale;
         playButton_->runAction(

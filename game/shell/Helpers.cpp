@@ -12,6 +12,11 @@ void playEffectOnce(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
+eng::Vec2 centreOf(const eng::Node* node) {
+    const eng::Size size = node->getContentSize();
+    return {size.width / 2, size.height / 2};
+}
+
 void SetttingPanel(eng::Node* level) {
     Setting = SettingPanel::create();
     level->addChild(Setting, 50);

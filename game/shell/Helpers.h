@@ -24,5 +24,8 @@ void Apprication();
 eng::Sprite* CreatSprite(eng::Node* parent, const std::string& file, const eng::Vec2& position, float scale,
                          int zOrder);
 
+// The centre of the node's content, in its own space: where a child sits to be centred on it.
+eng::Vec2 centreOf(const eng::Node* node);
+
 // Plays a sound effect once at pitch 1, pan 0, gain 1.
 void playEffectOnce(const char* file);

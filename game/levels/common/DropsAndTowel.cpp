@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/SoundThrottle.h"
+#include "game/shell/Helpers.h"
 
 void DropsAndTowel::createDrops(eng::Node* level, const DesignPoint* starts, const LevelScale& scale,
                                 float fall, int z) {
@@ -65,7 +66,7 @@ void DropsAndTowel::wipe(eng::Vec2 point, eng::Node* tipBox, eng::Node* soundHol
         if (++wipeCount_ != 10) continue;
         held_ = false;
         level.TouchStatus(false);
-        const eng::Vec2 centre{model->getContentSize().width / 2, model->getContentSize().height / 2};
+        const eng::Vec2 centre = centreOf(model);
         towel_->runAction(eng::Sequence::create(
             {eng::MoveTo::create(0.5f, home_), eng::DelayTime::create(0.2f),
              eng::MoveTo::create(0.5f, {1300 * scale_.scaleX, home_.y}),

@@ -231,9 +231,10 @@ void LevelTemplate::onFeedBackSound() {
     eng::AudioEngine::getInstance()->playEffect(kPraiseClips[r % 15]);
 }
 
-void LevelTemplate::ToolTapCommon() {
+void LevelTemplate::ToolTapCommon(int n) {
     eng::AudioEngine::getInstance()->playEffect("button.mp3");
     isToolHeld = 1;
+    heldTool = n;
 }
 
 void LevelTemplate::ArrowMove(eng::Sprite* sprite, eng::Vec2 p, int rotation, int mode) {

@@ -58,7 +58,9 @@ public:
     virtual void DelayTask(int code);
     virtual void DelayParticle(int kind, eng::Node* parent, eng::Vec2 point);
     void onFeedBackSound();
-    void ToolTapCommon();
+    // The common part of picking a tool by tap: the click, and tool number n held, so that the flag
+    // and the held tool always agree.
+    void ToolTapCommon(int n);
     void ArrowMove(eng::Sprite* sprite, eng::Vec2 p, int rotation, int mode);
     void ArrowMove1(eng::Sprite* sprite, eng::Vec2 from, eng::Vec2 to, int rotation, int mode);
     virtual void ChangeBeganTexture() {}

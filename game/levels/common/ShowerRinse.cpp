@@ -50,7 +50,7 @@ void ShowerRinse::finish(LevelTemplate& level, eng::Sprite* shower, eng::Vec2 ho
     shower->setTexture("shower_2.png");
     if (usedUp) shower->setOpacity(254);
     level.DelaySound(99);
-    const eng::Vec2 centre{model->getContentSize().width / 2, model->getContentSize().height / 2};
+    const eng::Vec2 centre = centreOf(model);
     shower->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5f, home),
          eng::CallFunc::create([&level, model, centre] { level.DelayParticle(1, model, centre); })}));

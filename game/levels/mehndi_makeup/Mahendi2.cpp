@@ -78,7 +78,7 @@ void Mahendi2::BtnAction(eng::Ref* sender) {
     auto* button = static_cast<eng::ui::Button*>(sender);
     MahendiNo = button->getTag();
     auto* burst = eng::ParticleSystem::create("success.plist");
-    burst->setPosition({button->getContentSize().width / 2, button->getContentSize().height / 2});
+    burst->setPosition(centreOf(button));
     button->addChild(burst);
     burst->setGlobalZOrder(1);
     TouchStatus(false);

@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "game/levels/common/LevelSprites.h"
+#include "game/shell/Helpers.h"
 
 using namespace face_spa;
 
@@ -30,15 +31,7 @@ eng::Sprite* addDetector(eng::Node* parent, eng::Vec2 at, float scale) {
     return sprite;
 }
 
-eng::Vec2 half(const eng::Size& size) {
-    return {size.width / 2, size.height / 2};
-}
-
 } // namespace
-
-eng::Vec2 FaceSpa::centreOf(eng::Node* node) const {
-    return half(node->getContentSize());
-}
 
 void FaceSpa::park(eng::Node* node, float x, float y) {
     node->setPosition(onLayer(x, y));

@@ -109,7 +109,6 @@ private:
     void sprayMove();
 
     void returnWithPraise(eng::Sprite* tool, float waitBeforePraise);
-    eng::Vec2 centreOf(eng::Node* node) const;
     void park(eng::Node* node, float x, float y);
 
     // Scene.

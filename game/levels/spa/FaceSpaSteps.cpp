@@ -4,6 +4,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/spa/FaceSpa.h"
+#include "game/shell/Helpers.h"
 
 using namespace face_spa;
 
@@ -16,8 +17,7 @@ bool meets(eng::Node* a, eng::Node* b) {
 // A small one-off burst on a target, in the target's own space.
 void burstOn(eng::Node* target, const char* file) {
     auto* burst = eng::ParticleSystem::create(file);
-    const eng::Size size = target->getContentSize();
-    burst->setPosition({size.width / 2, size.height / 2});
+    burst->setPosition(centreOf(target));
     burst->setScale(0.5f);
     target->addChild(burst);
 }

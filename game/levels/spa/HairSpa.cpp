@@ -6,6 +6,7 @@
 #include "engine/action/Animation.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/LevelSprites.h"
+#include "game/shell/Helpers.h"
 
 using namespace hair_spa;
 
@@ -16,10 +17,6 @@ eng::Sprite* addStretched(eng::Node* parent, const char* file, eng::Vec2 at, flo
     sprite->setScaleX(sx);
     sprite->setScaleY(sy);
     return sprite;
-}
-
-eng::Vec2 centreOf(const eng::Node* node) {
-    return {node->getContentSize().width / 2, node->getContentSize().height / 2};
 }
 
 // The tapping hint hand, 0.2 s a frame, forever.

@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/HairSpa.h"
+#include "game/shell/Helpers.h"
 
 using namespace hair_spa;
 
@@ -135,10 +136,7 @@ void HairSpa::brushLeaf(int n) {
     magnifier->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5f),
          eng::CallFunc::create([magnifier] { magnifier->setOpacity(kPickable); }),
-         eng::CallFunc::create([this, magnifier] {
-             DelayParticle(1, magnifier,
-                           {magnifier->getContentSize().width / 2, magnifier->getContentSize().height / 2});
-         })}));
+         eng::CallFunc::create([this, magnifier] { DelayParticle(1, magnifier, centreOf(magnifier)); })}));
 }
 
 bool HairSpa::dropOnTarget(eng::Sprite* tool) {
@@ -168,7 +166,7 @@ void HairSpa::killLouse(int n) {
     audio()->playEffect("kill_green.mp3");
     // Opacity does not cascade, so the dying louse shows over its spent body.
     auto* dying = eng::Sprite::create("hs_lice_ani1.png");
-    dying->setPosition({louse->getContentSize().width / 2, louse->getContentSize().height / 2});
+    dying->setPosition(centreOf(louse));
     louse->addChild(dying);
     dying->runAction(eng::Sequence::create(
         {eng::Animate::create(eng::Animation::createWithNumberedFiles("hs_lice_ani", 1, 4, ".png", 0.2f)),

@@ -8,6 +8,7 @@
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/HairSpa.h"
 #include "game/shell/Globals.h"
+#include "game/shell/Helpers.h"
 #include "game/shell/SettingPanel.h"
 
 using namespace hair_spa;
@@ -91,7 +92,7 @@ void HairSpa::scissorsMove() {
 void HairSpa::runScissorPath() {
     eng::Sprite* scissors = tools_[kScissors];
     auto* cuttings = eng::ParticleSystem::create("hairFall2.plist");
-    cuttings->setPosition({scissors->getContentSize().width / 2, scissors->getContentSize().height / 2});
+    cuttings->setPosition(centreOf(scissors));
     scissors->addChild(cuttings);
 
     scissors->setPosition(scissorTurnPoints_[1]);

@@ -32,7 +32,17 @@ public:
         setTools(tools, 3);
     }
     void onToolPicked(int n) override { picked.push_back(n); }
-    void touchBegan() override { pickUpTools(); }
+    void touchBegan() override {
+        if (!tapPicks) {
+            pickUpTools();
+            return;
+        }
+        for (int n = 1; n <= 3; ++n)
+            if (tools[n]->getBoundingBox().containsPoint(touchPoint)) {
+                ToolTapCommon(n);
+                toolHomePosition = tools[n]->getPosition();
+            }
+    }
     void touchMoved() override {
         if (isToolHeld == 1) tools[heldTool]->setPosition(touchPoint);
     }
@@ -48,6 +58,7 @@ public:
 
     eng::Sprite* tools[4] = {};
     std::vector<int> picked;
+    bool tapPicks = false; // pick through ToolTapCommon instead of the pick-up rule
 };
 
 class LevelTemplateTest : public testing::Test {
@@ -326,11 +337,19 @@ TEST_F(LevelTemplateTest, HintMovesSwayBobAndSlide) {
     EXPECT_EQ(hand->getNumberOfRunningActions(), 0u);
 }
 
-TEST_F(LevelTemplateTest, ToolTapCommonClicksAndHolds) {
+TEST_F(LevelTemplateTest, ToolTapCommonHoldsTheTappedToolThatThenFollowsTheFinger) {
     startPlaying();
-    level->ToolTapCommon();
+    level->tapPicks = true;
+    player->press({600, 300});
     EXPECT_EQ(HeadlessGame::effects(), std::vector<std::string>{"button.mp3"});
     EXPECT_EQ(level->heldFlag(), 1);
+    EXPECT_EQ(level->heldToolNumber(), 3);
+    player->dragTo({450, 650}, 0);
+    EXPECT_EQ(level->tools[3]->getPosition(), eng::Vec2(450, 650));
+    player->release();
+    EXPECT_EQ(level->heldFlag(), 0);
+    player->wait(0.6);
+    EXPECT_EQ(level->tools[3]->getPosition(), eng::Vec2(600, 300));
 }
 
 } // namespace
