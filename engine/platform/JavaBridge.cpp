@@ -64,8 +64,7 @@ void JavaBridge::setInstance(std::unique_ptr<JavaBridge> bridge) {
 }
 
 void JavaBridge::postToMainThread(TaskQueue::Task task) {
-    if (MainThread::post(std::move(task))) return;
-    log("java bridge: a native callback came before the main thread's queue was set; dropped");
+    MainThread::post(std::move(task));
 }
 
 bool JavaBridge::isWellFormedCall(std::string_view name, std::string_view signature, char result,

@@ -32,8 +32,8 @@ public:
     static JavaBridge* getInstance(); // never null
     static void setInstance(std::unique_ptr<JavaBridge> bridge);
 
-    // Native callbacks hand their work to the main thread's queue (see MainThread::bind). Until one
-    // is bound, posts are dropped with a log line.
+    // Native callbacks hand their work to the main thread's queue (see MainThread::bind). Those that
+    // come before one is bound wait and run, in order, once one is.
     static void postToMainThread(TaskQueue::Task task);
 
     // A call is well formed when the signature takes exactly args.size() java.lang.String arguments and

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace eng::MainThread {
 
@@ -9,12 +10,17 @@ namespace {
 std::mutex mutex;
 TaskQueue* boundQueue = nullptr;
 std::thread::id boundThread;
+std::vector<TaskQueue::Task> waiting; // posted while nothing was bound
 } // namespace
 
 void bind(TaskQueue* queue) {
     std::lock_guard lock(mutex);
     boundQueue = queue;
     boundThread = queue ? std::this_thread::get_id() : std::thread::id();
+    if (!queue) return;
+    for (TaskQueue::Task& task : waiting)
+        queue->post(std::move(task));
+    waiting.clear();
 }
 
 bool isCurrent() {
@@ -22,11 +28,12 @@ bool isCurrent() {
     return !boundQueue || boundThread == std::this_thread::get_id();
 }
 
-bool post(TaskQueue::Task task) {
+void post(TaskQueue::Task task) {
     std::lock_guard lock(mutex);
-    if (!boundQueue) return false;
-    boundQueue->post(std::move(task));
-    return true;
+    if (boundQueue)
+        boundQueue->post(std::move(task));
+    else
+        waiting.push_back(std::move(task));
 }
 
 } // namespace eng::MainThread

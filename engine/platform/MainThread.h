@@ -8,11 +8,13 @@ namespace eng {
 namespace MainThread {
 
 // Binds the calling thread as the main thread, with the queue the director drains; nullptr unbinds.
+// Binding a queue hands it, in order, every task posted while none was bound.
 void bind(TaskQueue* queue);
 // True on the bound main thread, and on every thread while nothing is bound.
 bool isCurrent();
-// Hands the task to the main thread's queue; false (task dropped) while nothing is bound.
-bool post(TaskQueue::Task task);
+// Hands the task to the main thread's queue. While nothing is bound it waits for the next bind: a
+// native may be called any time after the library is loaded, before any host exists.
+void post(TaskQueue::Task task);
 
 } // namespace MainThread
 

@@ -94,8 +94,24 @@ TEST(JavaBridge, NativeCallbacksFromAnyThreadWaitForTheMainThread) {
     for (auto id : ranOn)
         EXPECT_EQ(id, std::this_thread::get_id());
     eng::MainThread::bind(nullptr);
-    eng::LogCapture capture;
-    JavaBridge::postToMainThread([&] { ranOn.clear(); }); // no queue: dropped, never run on this thread
-    EXPECT_EQ(ranOn.size(), 3u);
-    EXPECT_EQ(capture.texts().size(), 1u);
+}
+
+TEST(JavaBridge, NativeCallbacksBeforeAQueueIsBoundRunInOrderOnceOneIs) {
+    eng::MainThread::bind(nullptr);
+    std::vector<int> ran;
+    std::thread java([&] {
+        for (int i = 1; i <= 3; ++i)
+            JavaBridge::postToMainThread([&ran, i] { ran.push_back(i); });
+    });
+    java.join();
+    EXPECT_TRUE(ran.empty()) << "nothing runs on the calling thread";
+    eng::TaskQueue queue;
+    eng::MainThread::bind(&queue);
+    JavaBridge::postToMainThread([&] { ran.push_back(4); });
+    EXPECT_TRUE(ran.empty());
+    queue.drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+    queue.drain();
+    EXPECT_EQ(ran.size(), 4u) << "each runs once";
+    eng::MainThread::bind(nullptr);
 }

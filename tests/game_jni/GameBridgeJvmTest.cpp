@@ -177,6 +177,32 @@ TEST_F(GameBridgeJvm, NoAdMessageAndEndGame) {
     EXPECT_TRUE(eng::Director::getInstance()->isEnding());
 }
 
+TEST_F(GameBridgeJvm, NativesCalledBeforeAnyHostArriveAtTheFirstFrameOnceEach) {
+    // Java loads the library and calls the natives at once; the host binds its queue later.
+    gameShutdown();
+    eng::MainThread::bind(nullptr);
+    gameStartupHook(testEnv());
+    isAvail = false;
+    requestVideoItemIndex = 7;
+    fireFromJavaThread("initGameViaNative,AvailAd,myCppFunction,myInternetMessage");
+    EXPECT_EQ(activityLog(), "");
+    EXPECT_FALSE(isAvail);
+    auto* director = eng::Director::getInstance();
+    eng::MainThread::bind(director->getTaskQueue());
+    EXPECT_EQ(activityLog(), "") << "binding runs nothing";
+    frame();
+    EXPECT_EQ(activityLog(), "loadApp;");
+    EXPECT_TRUE(isAvail);
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("V4VC_PlayVideo7"));
+    ASSERT_EQ(boxes_->shown().size(), 1u);
+    EXPECT_EQ(boxes_->shown()[0].title, "No Ad to show");
+    isAvail = false;
+    frame();
+    EXPECT_EQ(activityLog(), "");
+    EXPECT_FALSE(isAvail) << "each ran once";
+    EXPECT_EQ(boxes_->shown().size(), 1u);
+}
+
 TEST_F(GameBridgeJvm, NativesRegisterOnTheActivityAndOnFeedback) {
     EXPECT_EQ(registerGameNatives(testEnv()), 2);
 }
