@@ -210,6 +210,17 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& pa
     return writeBytes(text.data(), text.size(), path);
 }
 
+bool FileUtils::removeFile(const std::string& path) const {
+    const std::string target = resolveForWrite(path);
+    if (target.empty()) {
+        log("files: refused to remove \"%s\": the name leaves its folder", path.c_str());
+        return false;
+    }
+    if (::unlink(target.c_str()) == 0 || errno == ENOENT) return true;
+    log("files: cannot remove %s: %s", target.c_str(), std::strerror(errno));
+    return false;
+}
+
 bool FileUtils::writeBytes(const void* data, std::size_t size, const std::string& path) const {
     std::string target = resolveForWrite(path);
     if (target.empty()) {

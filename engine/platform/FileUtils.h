@@ -47,6 +47,9 @@ public:
     // name lands in the writable folder. False (and a log line) on any failure.
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
+    // Removes a file (a relative name in the writable folder). True when no file of that name is left,
+    // also when there was none; false (and a log line) when it stays or the name is refused.
+    bool removeFile(const std::string& path) const;
 
     // The atomic write itself, to a full path (no name resolution). Safe from any thread.
     static bool writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size);

@@ -126,3 +126,27 @@ TEST(FileUtils, FailedWritesAreReportedAndKeepTheOldFile) {
     for (const auto& line : capture.texts())
         EXPECT_EQ(line.rfind("files: ", 0), 0u) << line;
 }
+
+TEST(FileUtils, RemovedFilesAreGoneAndWhatCannotGoIsReported) {
+    TempFolder tmp;
+    FileUtils files;
+    files.setWritablePath(tmp.path());
+    eng::LogCapture capture;
+    ASSERT_TRUE(files.writeStringToFile("old picture", "RenderedImage.jpg"));
+    put(tmp / "outside.txt", "stays");
+    fs::create_directories(tmp / "adir/inner");
+
+    EXPECT_TRUE(files.removeFile("RenderedImage.jpg")); // relative: in the writable folder
+    EXPECT_FALSE(fs::exists(tmp / "RenderedImage.jpg"));
+    EXPECT_TRUE(files.removeFile("RenderedImage.jpg")); // nothing left to remove
+    EXPECT_TRUE(capture.texts().empty());
+
+    EXPECT_FALSE(files.removeFile("adir/../outside.txt"));
+    EXPECT_FALSE(files.removeFile(""));
+    EXPECT_FALSE(files.removeFile("adir")); // a folder is not a file
+    EXPECT_TRUE(fs::exists(tmp / "outside.txt"));
+    EXPECT_TRUE(fs::is_directory(tmp / "adir/inner"));
+    EXPECT_EQ(capture.texts().size(), 3u);
+    for (const auto& line : capture.texts())
+        EXPECT_EQ(line.rfind("files: ", 0), 0u) << line;
+}
