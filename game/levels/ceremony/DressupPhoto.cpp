@@ -1,0 +1,36 @@
+// The end of the dress-up level: the dressed bride saved as the last screen's picture, then the camera.
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/RenderTexture.h"
+#include "game/levels/ceremony/Dressup.h"
+#include "game/shell/Globals.h"
+#include "game/shell/SettingPanel.h"
+
+namespace {
+constexpr const char* kPictureFile = "RenderedImage.jpg";
+}
+
+void Dressup::DelayTask(int type) {
+    if (type != 15) return;
+    FinalPhoto();
+    // The level stays playable after the picture: touch is left on.
+    if (Setting) Setting->ViewDone();
+}
+
+void Dressup::FinalPhoto() {
+    if (photoTaken_) return;
+    photoTaken_ = true;
+    auto* picture =
+        eng::RenderTexture::create(static_cast<int>(visibleSize.width), static_cast<int>(visibleSize.height));
+    if (!picture) return;
+    if (Setting) Setting->setVisible(false);
+    picture->begin();
+    picture->drawNode(background_);
+    picture->drawNode(model_);
+    picture->end();
+    if (Setting) Setting->setVisible(true);
+    if (picture->saveToFile(kPictureFile, eng::Image::Format::JPEG, false)) return;
+    // An older picture would show an earlier bride on the last screen; its empty frame is the truth.
+    eng::FileUtils::getInstance()->removeFile(kPictureFile);
+    eng::log("dress-up: the picture was not saved; the last screen shows no picture");
+}
