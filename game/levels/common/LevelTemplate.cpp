@@ -85,12 +85,16 @@ bool LevelTemplate::isTouchEnabled() const {
     return touchListener->isEnabled();
 }
 
-void LevelTemplate::ToolEntry() {
+void LevelTemplate::startToolStep() {
     ++toolStep;
     stepCounter = 0;
     const int step = toolStep;
     runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5f), eng::CallFunc::create([this, step] { DelayVocal(step); })}));
+}
+
+void LevelTemplate::ToolEntry() {
+    startToolStep();
     if (toolStep != 1) return;
     if (config_.touchOnAtFirstEntry)
         TouchStatus(true);

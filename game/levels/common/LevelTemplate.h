@@ -107,6 +107,10 @@ protected:
         return heldTool > 0 && heldTool <= toolCount_ ? tools_[heldTool] : nullptr;
     }
 
+    // The start every tool step shares: the step number up by one, its counter back to 0, and the
+    // step's vocal 0.5 s later. Levels that bring their own tools in call it first in their ToolEntry.
+    void startToolStep();
+
     // Runs a one-shot call of the level after a delay, on the layer's own actions.
     void after(float seconds, std::function<void()> call);
 

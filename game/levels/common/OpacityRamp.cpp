@@ -1,7 +1,7 @@
 #include "game/levels/common/OpacityRamp.h"
 
-#include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
+#include "game/levels/common/SoundThrottle.h"
 
 bool rampReady(eng::Node* holder) {
     return holder->getNumberOfRunningActions() == 0;
@@ -15,8 +15,7 @@ void stepOpacity(eng::Node* target, int delta) {
 
 bool rampOpacity(eng::Node* holder, eng::Node* target, int delta) {
     const int end = delta < 0 ? 0 : 255;
-    if (!rampReady(holder) || int(target->getOpacity()) == end) return false;
+    if (int(target->getOpacity()) == end || !paceOn(holder, 0.1f)) return false;
     stepOpacity(target, delta);
-    holder->runAction(eng::DelayTime::create(0.1f));
     return true;
 }

@@ -4,9 +4,14 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Node.h"
 
-bool playThrottled(eng::Node* holder, const char* file, float seconds) {
+bool paceOn(eng::Node* holder, float seconds) {
     if (holder->getNumberOfRunningActions() != 0) return false;
     holder->runAction(eng::DelayTime::create(seconds));
+    return true;
+}
+
+bool playThrottled(eng::Node* holder, const char* file, float seconds) {
+    if (!paceOn(holder, seconds)) return false;
     eng::AudioEngine::getInstance()->playEffect(file);
     return true;
 }

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "engine/action/Actions.h"
-#include "engine/action/Animation.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "game/levels/common/LevelSprites.h"
+#include "game/levels/common/TappingHint.h"
 #include "game/shell/Helpers.h"
 
 using namespace face_spa;
@@ -126,8 +126,7 @@ void FaceSpa::addModelChildren() {
     noseMarker_ = addHidden(model_, "nose_indication.png", {376, 525}, 1.0f, 0);
     appliedStrip_ = addHidden(model_, "nose_ani1.png", {376, 525}, 1.0f, 0);
     hintHandAnim_ = addHidden(model_, "Indication_Hand_Anim_1.png", {384, 510}, 0.4f, 0);
-    hintHandAnim_->runAction(eng::RepeatForever::create(eng::Animate::create(
-        eng::Animation::create({"Indication_Hand_Anim_1.png", "Indication_Hand_Anim_2.png"}, 0.2f))));
+    runTappingHint(hintHandAnim_);
 }
 
 void FaceSpa::addTraysAndTools() {

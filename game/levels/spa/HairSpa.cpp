@@ -3,9 +3,9 @@
 #include "game/levels/spa/HairSpa.h"
 
 #include "engine/action/Actions.h"
-#include "engine/action/Animation.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/LevelSprites.h"
+#include "game/levels/common/TappingHint.h"
 #include "game/shell/Helpers.h"
 
 using namespace hair_spa;
@@ -17,12 +17,6 @@ eng::Sprite* addStretched(eng::Node* parent, const char* file, eng::Vec2 at, flo
     sprite->setScaleX(sx);
     sprite->setScaleY(sy);
     return sprite;
-}
-
-// The tapping hint hand, 0.2 s a frame, forever.
-void animateHint(eng::Sprite* hint) {
-    hint->runAction(eng::RepeatForever::create(eng::Animate::create(
-        eng::Animation::create({"Indication_Hand_Anim_1.png", "Indication_Hand_Anim_2.png"}, 0.2f))));
 }
 
 } // namespace
@@ -101,7 +95,7 @@ void HairSpa::addModelChildren() {
         leaves_[n] = CreatSprite(model_, "hs_leaves_" + std::to_string(n) + ".png",
                                  {kLeaves[n].x, kLeaves[n].y}, 1.0f, 0);
     leafHint_ = CreatSprite(leaves_[1], "Indication_Hand_Anim_1.png", centreOf(leaves_[1]), 0.7f, 0);
-    animateHint(leafHint_);
+    runTappingHint(leafHint_);
 }
 
 void HairSpa::addTools() {
@@ -133,7 +127,7 @@ void HairSpa::addZoomView() {
         lice_[n]->setFlippedX(l.flippedX);
     }
     zoomHint_ = addHidden(zoomView_, "Indication_Hand_Anim_1.png", {200, 368}, 0.7f, 2);
-    animateHint(zoomHint_);
+    runTappingHint(zoomHint_);
     // The rim is drawn over the lice.
     CreatSprite(zoomView_, "hs_zoom_view_1.png", centreOf(zoomView_), 1.0f, 0);
 }

@@ -1,5 +1,5 @@
-// The two pacing idioms of the care levels: the sound throttle and the opacity ramp. Their pace comes
-// from the holder's delay, never from the rate of touch moves.
+// The pacing idioms of the care levels: the bare pacing call, the sound throttle and the opacity ramp. Their
+// pace comes from the holder's delay, never from the rate of touch moves.
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"
 
@@ -94,6 +94,25 @@ TEST_F(TimingIdiomsTest, ThrottledSoundPlaysOncePerItsLength) {
         eng::Director::getInstance()->mainLoop(1.0f / 60);
     }
     EXPECT_EQ(plays("PAINT.mp3"), 3);
+}
+
+// A counter paced on its holder rises at most once per delay, however many moves come: over 1 s of
+// 0.05 s frames, one move a frame and five a frame count alike, no more than ten times, and play nothing.
+TEST_F(TimingIdiomsTest, PacedCounterRisesOncePerDelay) {
+    int counts[2] = {0, 0};
+    const int movesPerFrame[2] = {1, 5};
+    for (int run = 0; run < 2; ++run) {
+        holder->stopAllActions();
+        for (int frame = 0; frame < 20; ++frame) {
+            for (int move = 0; move < movesPerFrame[run]; ++move)
+                counts[run] += paceOn(holder, 0.1f);
+            eng::Director::getInstance()->mainLoop(0.05f);
+        }
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+    EXPECT_LE(counts[0], 10);
+    EXPECT_GE(counts[0], 5);
+    EXPECT_TRUE(audio().calls().empty());
 }
 
 TEST_F(TimingIdiomsTest, StoppingTheHolderReArmsTheThrottle) {
