@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace web {
@@ -54,13 +55,23 @@ eng::Texture2D* decodePicture(const std::vector<char>& bytes) {
     return eng::Texture2D::createWithImage(image);
 }
 
-std::vector<const rapidjson::Value*> objectElements(const rapidjson::Value& root, const char* arrayName) {
-    std::vector<const rapidjson::Value*> elements;
-    if (!root.IsObject()) return elements;
+std::optional<std::vector<const rapidjson::Value*>> arrayElements(const rapidjson::Value& root,
+                                                                  const char* arrayName) {
+    if (!root.IsObject()) return std::nullopt;
     const auto member = root.FindMember(arrayName);
-    if (member == root.MemberEnd() || !member->value.IsArray()) return elements;
+    if (member == root.MemberEnd() || !member->value.IsArray()) return std::nullopt;
+    std::vector<const rapidjson::Value*> elements;
     for (const rapidjson::Value& element : member->value.GetArray())
-        if (element.IsObject()) elements.push_back(&element);
+        elements.push_back(&element);
+    return elements;
+}
+
+std::vector<const rapidjson::Value*> objectElements(const rapidjson::Value& root, const char* arrayName) {
+    std::vector<const rapidjson::Value*> elements =
+        arrayElements(root, arrayName).value_or(std::vector<const rapidjson::Value*>());
+    elements.erase(std::remove_if(elements.begin(), elements.end(),
+                                  [](const rapidjson::Value* element) { return !element->IsObject(); }),
+                   elements.end());
     return elements;
 }
 
@@ -98,7 +109,9 @@ eng::HttpClient::RequestId requestDocument(const eng::HttpOwner& owner, Document
             failWith(request.onFailure, Failure::Request);
             return;
         }
-        eng::log("\n");
+        for (const std::string& line : request.successLines)
+            eng::log("%s", line.c_str());
+        if (request.logPath) eng::log("Path= %s", writablePathOf(request.fileName).c_str());
         // Parsed from the file just written, never from an older one.
         if (!writeBody(response.body, request.fileName)) {
             failWith(request.onFailure, Failure::Write);

@@ -36,6 +36,10 @@ struct DocumentRequest {
     std::string url;
     std::string tag;
     std::string fileName; // in the writable folder; rewritten by every successful answer
+    // Logged one by one when an answer has succeeded, before its body is written.
+    std::vector<std::string> successLines{"\n"};
+    // Also logs "Path= %s" with the file's full path before writing it.
+    bool logPath = false;
     // Asked first when the answer arrives; false drops it silently (the reader stopped waiting). May be
     // empty.
     std::function<bool()> wanted;
@@ -47,8 +51,8 @@ struct DocumentRequest {
 };
 
 // Sends the request on behalf of owner: nothing of it runs once the owner is destroyed. A successful answer
-// logs "\n" before its body is written. Returns the client's id, or 0 when nothing was sent (then onFailure
-// runs at once with Refused).
+// logs its success lines before its body is written. Returns the client's id, or 0 when nothing was sent
+// (then onFailure runs at once with Refused).
 eng::HttpClient::RequestId requestDocument(const eng::HttpOwner& owner, DocumentRequest request);
 
 struct PictureRequest {
@@ -80,6 +84,10 @@ eng::Texture2D* decodePicture(const std::vector<char>& bytes);
 
 // The object elements of root[arrayName] in order; empty when the member is missing or not an array.
 std::vector<const rapidjson::Value*> objectElements(const rapidjson::Value& root, const char* arrayName);
+// Every element of root[arrayName], whatever its type, at its own position; nothing when root is not an
+// object or the member is missing or not an array (an empty array gives an empty list).
+std::optional<std::vector<const rapidjson::Value*>> arrayElements(const rapidjson::Value& root,
+                                                                  const char* arrayName);
 // object[name] as text, or nothing when it is missing or not a string.
 std::optional<std::string> stringMember(const rapidjson::Value& object, const char* name);
 

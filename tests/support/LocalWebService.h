@@ -8,6 +8,7 @@
 #include "engine/render/ImageCodecs.h"
 #include "engine/support/TestHttpServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,11 +23,16 @@ public:
     using Reply = testing_support::TestHttpServer::Reply;
     using Kind = testing_support::TestHttpServer::Kind;
 
-    LocalWebService() {
+    // The client's limits of these tests: short time-outs and a body cap of 1 MiB.
+    static eng::HttpSettings clientSettings() {
         eng::HttpSettings settings;
         settings.connectTimeoutMs = 2000;
         settings.totalTimeoutMs = 5000;
         settings.maxBodyBytes = 1024 * 1024;
+        return settings;
+    }
+
+    explicit LocalWebService(const eng::HttpSettings& settings = clientSettings()) {
         eng::HttpClient::setInstance(
             std::make_unique<eng::CurlHttpClient>(*eng::Director::getInstance()->getTaskQueue(), settings));
         eng::WebServiceBase::set(base());
@@ -45,6 +51,44 @@ public:
         server_.route(path, Reply{status, body, {}, delayMs, Kind::Normal});
     }
     int hits(const std::string& path) const { return server_.hits(path); }
+
+    // A reply that announces its whole length and breaks off halfway.
+    void truncated(const std::string& path, const std::string& body) {
+        server_.route(path, Reply{200, body, {}, 0, Kind::Truncated});
+    }
+    // A reply held back until release(path); the test decides when (or whether) it arrives.
+    void held(const std::string& path, const std::string& body, int status = 200) {
+        server_.route(path, Reply{status, body, {}, 0, Kind::Held});
+    }
+    void release(const std::string& path) { server_.release(path); }
+    // The web poster's list and the more-games document held back: for tests of the screens around the
+    // pop-ups, which must not race the pop-ups' answers.
+    void holdPopUpDocuments() {
+        held("/webservice/api/banner/5", "");
+        held("/webservice/api/moregames/5", "");
+    }
+
+    // The paths requested so far, in order; with a prefix, only those that start with it.
+    std::vector<std::string> requested(const std::string& prefix = "") const {
+        std::vector<std::string> paths;
+        for (const auto& entry : server_.log())
+            if (entry.path.rfind(prefix, 0) == 0) paths.push_back(entry.path);
+        return paths;
+    }
+    // The most requests under the prefix that the server had at once (read and not yet answered).
+    int mostAtOnce(const std::string& prefix = "") const {
+        std::vector<std::pair<int, int>> events; // (time, +1 start / -1 end)
+        for (const auto& entry : server_.log()) {
+            if (entry.path.rfind(prefix, 0) != 0) continue;
+            events.emplace_back(entry.start, 1);
+            if (entry.end) events.emplace_back(entry.end, -1);
+        }
+        std::sort(events.begin(), events.end());
+        int now = 0, most = 0;
+        for (const auto& [at, step] : events)
+            most = std::max(most, now += step);
+        return most;
+    }
 
     // A plain picture of that size, as PNG bytes.
     static std::string png(int width, int height) {

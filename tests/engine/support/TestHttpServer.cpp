@@ -1,5 +1,6 @@
 #include "TestHttpServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <netinet/in.h>
@@ -92,6 +93,19 @@ std::string TestHttpServer::lastRequest(const std::string& path) const {
     return it == lastRequests_.end() ? std::string() : it->second;
 }
 
+void TestHttpServer::release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_.push_back(path);
+    }
+    stopped_.notify_all();
+}
+
+std::vector<TestHttpServer::LogEntry> TestHttpServer::log() const {
+    std::lock_guard lock(mutex_);
+    return log_;
+}
+
 void TestHttpServer::acceptLoop() {
     while (!stopping_) {
         pollfd p{listenFd_, POLLIN, 0};
@@ -117,8 +131,11 @@ void TestHttpServer::serve(int fd) {
     std::size_t start = request.find(' ') + 1;
     std::string path = request.substr(start, request.find(' ', start) - start);
     Reply reply;
+    std::size_t entry = 0;
     {
         std::unique_lock lock(mutex_);
+        entry = log_.size();
+        log_.push_back(LogEntry{path, ++events_, 0});
         ++hits_[path];
         lastRequests_[path] = request.substr(0, request.find("\r\n\r\n") + 2);
         auto it = routes_.find(path);
@@ -131,9 +148,21 @@ void TestHttpServer::serve(int fd) {
             ::close(fd);
             return;
         }
+        if (reply.kind == Kind::Held) {
+            stopped_.wait(lock, [&] {
+                return stopping_.load() ||
+                       std::find(released_.begin(), released_.end(), path) != released_.end();
+            });
+            if (stopping_) {
+                ::close(fd);
+                return;
+            }
+        }
         if (reply.delayMs > 0)
             stopped_.wait_for(lock, std::chrono::milliseconds(reply.delayMs),
                               [this] { return stopping_.load(); });
+        // Marked before the first byte goes out: the client cannot have its answer any earlier.
+        log_[entry].end = ++events_;
     }
     if (reply.kind == Kind::Reset) {
         linger l{1, 0}; // close with RST
@@ -156,6 +185,11 @@ void TestHttpServer::serve(int fd) {
             sendAll(fd, size + chunk + "\r\n");
         }
         sendAll(fd, "0\r\n\r\n");
+    } else if (reply.kind == Kind::Truncated) {
+        head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
+        sendAll(fd, head + reply.body.substr(0, reply.body.size() / 2));
+        ::close(fd);
+        return;
     } else {
         head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
         sendAll(fd, head + reply.body);

@@ -14,10 +14,19 @@ namespace testing_support {
 class TestHttpServer {
 public:
     enum class Kind {
-        Normal,  // status, headers and body, with Content-Length
-        Chunked, // body sent with chunked encoding (no length announced up front)
-        Reset,   // read the request, then reset the connection without answering
-        Hang,    // read the request, then never answer
+        Normal,    // status, headers and body, with Content-Length
+        Chunked,   // body sent with chunked encoding (no length announced up front)
+        Reset,     // read the request, then reset the connection without answering
+        Hang,      // read the request, then never answer
+        Truncated, // announce the whole body's length, send half of it, then close
+        Held,      // answer as Normal once release() names the path (or never, if the server stops first)
+    };
+    // One request in the order the server read it; `start` and `end` count the server's events (a
+    // request read, an answer begun), so two requests overlapped when one started before the other ended.
+    struct LogEntry {
+        std::string path;
+        int start = 0;
+        int end = 0; // 0 while unanswered
     };
     struct Reply {
         int status = 200;
@@ -38,6 +47,10 @@ public:
     int hits(const std::string& path) const;
     // The request line and headers (each ending in CRLF) of the last request for the path; empty if none.
     std::string lastRequest(const std::string& path) const;
+    // Lets the held replies of the path (waiting now or to come) answer.
+    void release(const std::string& path);
+    // Every request so far, in the order read.
+    std::vector<LogEntry> log() const;
 
 private:
     void acceptLoop();
@@ -51,6 +64,9 @@ private:
     std::map<std::string, Reply> routes_;
     std::map<std::string, int> hits_;
     std::map<std::string, std::string> lastRequests_;
+    std::vector<std::string> released_;
+    std::vector<LogEntry> log_;
+    int events_ = 0;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };

@@ -1,10 +1,10 @@
 // The featured game against a local web service: the whole road from the "singlegame" document to the
 // framed icon and its link, the kept icon of later visits, and every broken answer.
-#include "support/FrontWorld.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/screens/MainScreen.h"
+#include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 
 #include <filesystem>
@@ -55,6 +55,7 @@ void expectFrameLayout(MainScreen* screen) {
 TEST(FeaturedGame, TheLastElementsIconIsShownKeptForTheRunAndOpensItsLink) {
     FrontWorld world(1080, 1920);
     LocalWebService web;
+    web.holdPopUpDocuments();
     const std::string document = R"({"singlegame":[)" +
                                  element(web.url("/icons/1.png"), "https://store.example/one") + "," +
                                  element(web.url("/icons/2.png"), "https://store.example/two") + "," +
@@ -115,6 +116,7 @@ TEST(FeaturedGame, TheLastElementsIconIsShownKeptForTheRunAndOpensItsLink) {
 TEST(FeaturedGame, TheIconAndItsLinkComeFromTheSameElement) {
     FrontWorld world;
     LocalWebService web;
+    web.holdPopUpDocuments();
     // The last element has an icon but no link: the icon of one app never gets another app's link.
     web.answer(kDocumentPath, R"({"singlegame":[)" +
                                   element(web.url("/icons/a.png"), "https://store.example/a") +
@@ -160,6 +162,7 @@ TEST(FeaturedGame, BrokenAnswersLeaveTheFrameHiddenAndKeepNothing) {
         SCOPED_TRACE(c.name);
         FrontWorld world;
         LocalWebService web;
+        web.holdPopUpDocuments();
         std::string document = c.document;
         for (std::size_t at; (at = document.find('@')) != std::string::npos;)
             document.replace(at, 1, web.base());
@@ -189,6 +192,7 @@ TEST(FeaturedGame, BrokenAnswersLeaveTheFrameHiddenAndKeepNothing) {
 TEST(FeaturedGame, AnAnswerAfterTheScreenHasGoneIsDropped) {
     FrontWorld world;
     LocalWebService web;
+    web.holdPopUpDocuments();
     web.answer(kDocumentPath, R"({"singlegame":[)" + element(web.url("/icon.png"), "https://s/x") + "]}", 200,
                500);
     web.answer("/icon.png", LocalWebService::png(8, 8));
@@ -205,6 +209,7 @@ TEST(FeaturedGame, AnAnswerAfterTheScreenHasGoneIsDropped) {
 TEST(FeaturedGame, AnIconArrivingAfterPlayIsNotShownAndTheNextVisitAsksAgain) {
     FrontWorld world;
     LocalWebService web;
+    web.holdPopUpDocuments();
     web.answer(kDocumentPath, R"({"singlegame":[)" + element(web.url("/icon.png"), "https://s/x") + "]}");
     web.answer("/icon.png", LocalWebService::png(8, 8), 200, 500);
     world.start(MainScreen::scene());

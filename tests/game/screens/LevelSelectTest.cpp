@@ -253,6 +253,7 @@ TEST(LevelSelect, MoreGamesOpensTheListOnlyAfterTheMainScreenHasOpenedIt) {
         SCOPED_TRACE(c.name);
         FrontWorld world(768, 1024, c.online ? DesktopActivity::Options{} : offline());
         veil_test::LocalWebService web;
+        web.holdPopUpDocuments();
         isPlayGoogleAccountIndex = c.account;
         isLoadMoreGames = c.listOpenedOnce;
         EXPECT_EQ(moreGamesChoice(), c.choice);

@@ -1,6 +1,5 @@
 // The title screen driven headless: its start-up timeline, voices, music, menu, back key and pop-up openers.
 #include "game/screens/MainScreen.h"
-#include "support/FrontWorld.h"
 #include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/scene/Menu.h"
@@ -12,6 +11,7 @@
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
 #include "game/shell/BuildSettings.h"
+#include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 
 #include <fstream>
@@ -179,6 +179,7 @@ TEST(MainScreen, OnlineItOpensThePosterAndTheHiddenListOfflineNothing) {
         SCOPED_TRACE(online ? "online" : "offline");
         FrontWorld world(768, 1024, online ? DesktopActivity::Options{} : offline());
         veil_test::LocalWebService web;
+        web.holdPopUpDocuments();
         web.answer("/webservice/api/singlegame/5", "{}");
         isSplash = false;
         eng::LogCapture log;
@@ -267,6 +268,7 @@ TEST(MainScreen, MoreGamesFollowsItsDecisionTable) {
         SCOPED_TRACE(c.name);
         FrontWorld world(768, 1024, c.online ? DesktopActivity::Options{} : offline());
         veil_test::LocalWebService web;
+        web.holdPopUpDocuments();
         web.answer("/webservice/api/singlegame/5", "{}");
         isPlayGoogleAccountIndex = c.account;
         isLoadedAllImageFromServer = c.allIcons;

@@ -21,7 +21,7 @@
 #include "game/levels/spa/LegSpa.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/Helpers.h"
-#include "support/LoopbackListener.h"
+#include "support/LocalWebService.h"
 #include "support/ShellWorld.h"
 
 #include <functional>
@@ -189,12 +189,12 @@ TEST(SettingPanel, MoreGamesOnlineAndOffline) {
         {false, false, 1, false, false}, {false, true, 1, false, false}, {true, true, 1, true, false},
         {true, false, 1, false, true},   {false, false, 0, false, true},
     };
-    test_support::LoopbackListener service;
     for (const auto& c : cases) {
         DesktopActivity::Options options;
         options.offline = !c.online;
         ShellWorld world(768, 1024, options);
-        eng::WebServiceBase::set(service.url());
+        veil_test::LocalWebService service;
+        service.holdPopUpDocuments(); // the list waits for its document while the test looks at it
         isLoadMoreGames = c.loadMoreGames;
         isPlayGoogleAccountIndex = c.accountIndex;
         AlertIndex_MoreGame = 0;

@@ -132,6 +132,49 @@ TEST_F(WebDocumentTest, ElementsThatAreNotObjectsAndFieldsThatAreNotStringsAreSk
     EXPECT_TRUE(web::objectElements(*elements[0], "icon").empty());
 }
 
+TEST_F(WebDocumentTest, TheSuccessLinesAndTheOptionalPathAreLoggedBeforeTheBodyIsWritten) {
+    web_->answer("/doc", kSingleGame);
+    struct Case {
+        std::vector<std::string> lines;
+        bool logPath;
+    };
+    const std::vector<Case> cases = {{{"\n"}, false}, {{"Http Test, dump data: ", "\n"}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.front());
+        eng::LogCapture log;
+        bool done = false;
+        web::DocumentRequest request;
+        request.url = web_->url("/doc");
+        request.fileName = "doc.json";
+        request.successLines = c.lines;
+        request.logPath = c.logPath;
+        request.onDocument = [&](const rapidjson::Value&) { done = true; };
+        web::requestDocument(owner_, std::move(request));
+        ASSERT_TRUE(LocalWebService::frameUntil([&] { return done; }));
+        std::vector<std::string> expected = c.lines;
+        if (c.logPath) expected.push_back("Path= " + (folder_ / "doc.json"));
+        EXPECT_EQ(log.texts(), expected);
+    }
+}
+
+TEST_F(WebDocumentTest, TheElementWalkKeepsEveryPositionAndTellsAMissingArrayFromAnEmptyOne) {
+    rapidjson::Document doc;
+    doc.Parse(R"({"list":[1,{"a":"x"},null,{"a":2}],"empty":[],"object":{},"text":"x"})");
+    ASSERT_FALSE(doc.HasParseError());
+    const auto list = web::arrayElements(doc, "list");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 4u);
+    EXPECT_FALSE(web::stringMember(*(*list)[0], "a"));
+    EXPECT_EQ(web::stringMember(*(*list)[1], "a").value_or(""), "x");
+    EXPECT_FALSE(web::stringMember(*(*list)[2], "a"));
+    EXPECT_FALSE(web::stringMember(*(*list)[3], "a"));
+    ASSERT_TRUE(web::arrayElements(doc, "empty"));
+    EXPECT_TRUE(web::arrayElements(doc, "empty")->empty());
+    for (const char* name : {"object", "text", "missing"})
+        EXPECT_FALSE(web::arrayElements(doc, name)) << name;
+    EXPECT_FALSE(web::arrayElements(*(*list)[0], "list")) << "a root that is not an object";
+}
+
 TEST_F(WebDocumentTest, AFileThatCannotBeWrittenEndsTheRoadWithoutReadingAnOlderOne) {
     // An older document is on disk; the new one cannot replace it, because a folder stands in its way.
     std::ofstream(folder_ / "older.json") << kSingleGame;
