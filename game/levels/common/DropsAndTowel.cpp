@@ -55,24 +55,36 @@ void DropsAndTowel::take() {
 }
 
 void DropsAndTowel::wipe(eng::Vec2 point, eng::Node* tipBox, eng::Node* soundHolder, LevelTemplate& level,
-                         eng::Node* model) {
+                         eng::Node* model, eng::Node* secondModel) {
     towel_->setPosition(point);
     tipBox->setPosition(point);
+    if (!wipeDrops(tipBox, soundHolder)) return;
+    held_ = false;
+    level.TouchStatus(false);
+    const eng::Vec2 centre = centreOf(model);
+    towel_->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(0.5f, home_), eng::DelayTime::create(0.2f),
+         eng::MoveTo::create(0.5f, {1300 * scale_.scaleX, home_.y}),
+         eng::CallFunc::create([&level, model, centre] { level.DelayParticle(1, model, centre); }),
+         eng::CallFunc::create([&level] { level.TouchStatus(true); })}));
+    if (!secondModel) return;
+    const eng::Vec2 second = centreOf(secondModel);
+    level.runAction(eng::Sequence::create(
+        {eng::DelayTime::create(1.2f), eng::CallFunc::create([&level, secondModel, second] {
+             level.DelayParticle(1, secondModel, second);
+         })}));
+}
+
+bool DropsAndTowel::wipeDrops(const eng::Node* tipBox, eng::Node* soundHolder) {
+    bool tenth = false;
     for (int i = 1; i <= kDropCount; ++i) {
         eng::Sprite* drop = drops_[i];
         if (!drop->isVisible() || !tipBox->getBoundingBox().intersectsRect(drop->getBoundingBox())) continue;
         drop->setVisible(false);
         playThrottled(soundHolder, "towel_use.mp3", 0.44f);
-        if (++wipeCount_ != 10) continue;
-        held_ = false;
-        level.TouchStatus(false);
-        const eng::Vec2 centre = centreOf(model);
-        towel_->runAction(eng::Sequence::create(
-            {eng::MoveTo::create(0.5f, home_), eng::DelayTime::create(0.2f),
-             eng::MoveTo::create(0.5f, {1300 * scale_.scaleX, home_.y}),
-             eng::CallFunc::create([&level, model, centre] { level.DelayParticle(1, model, centre); }),
-             eng::CallFunc::create([&level] { level.TouchStatus(true); })}));
+        if (++wipeCount_ == kDropCount) tenth = true;
     }
+    return tenth;
 }
 
 void DropsAndTowel::release(LevelTemplate& level) {
@@ -89,7 +101,7 @@ void DropsAndTowel::comeIn(LevelTemplate& level) {
 }
 
 void DropsAndTowel::leave() {
-    wipeCount_ = 0;
+    resetWipeCount();
     towel_->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.2f), eng::MoveTo::create(0.5f, scale_.modelAnchored(1300, 635))}));
     hideDrops();

@@ -31,11 +31,15 @@ public:
     bool canTake(eng::Vec2 point) const;
     // Takes it: held, its home is where it stands, "button.mp3".
     void take();
-    // The towel and the tip box at the point; each shown drop that the tip box meets is hidden, with
-    // "towel_use.mp3" throttled on the holder (0.44 s). The tenth sends the towel home, then 0.2 s
-    // later off to the right, with a sparkle on the model; touch is off while it goes.
+    // The towel and the tip box at the point, then the drops wiped. The tenth sends the towel home,
+    // then 0.2 s later off to the right, with a sparkle on the model (and 1.2 s after the tenth one on
+    // the second model, when there is one); touch is off while it goes.
     void wipe(eng::Vec2 point, eng::Node* tipBox, eng::Node* soundHolder, LevelTemplate& level,
-              eng::Node* model);
+              eng::Node* model, eng::Node* secondModel = nullptr);
+    // The drops under the tip box: each shown one that it meets is hidden, with "towel_use.mp3"
+    // throttled on the holder (0.44 s), and counted. True when this call wiped the tenth.
+    bool wipeDrops(const eng::Node* tipBox, eng::Node* soundHolder);
+    void resetWipeCount() { wipeCount_ = 0; }
     // Let go before the tenth drop: back home in 0.5 s with touch off.
     void release(LevelTemplate& level);
     // End of a rinse: in 0.7 s to fitted (670, 635), then 0.5 s later touch comes on.

@@ -222,12 +222,13 @@ void LevelTemplate::DelayParticle(int kind, eng::Node* parent, eng::Vec2 point) 
     default:
         return;
     }
-    eng::AudioEngine::getInstance()->playEffect("particle.mp3");
+    const bool speaks = kind != 1 || sparkleSpeaks();
+    if (speaks) eng::AudioEngine::getInstance()->playEffect("particle.mp3");
     auto* burst = eng::ParticleSystem::create(file);
     burst->setPosition(point);
     parent->addChild(burst);
     if (kind != 5) burst->setGlobalZOrder(1);
-    if (kind == 1) onFeedBackSound();
+    if (kind == 1 && speaks) onFeedBackSound();
 }
 
 void LevelTemplate::onFeedBackSound() {

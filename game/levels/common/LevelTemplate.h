@@ -81,6 +81,8 @@ protected:
     virtual void addEraser() {}
     // Per-frame polling beside the pop-up check (video locks).
     virtual void onFrame() {}
+    // Whether a kind-1 sparkle also plays "particle.mp3" and the spoken praise (a level's praise gate).
+    virtual bool sparkleSpeaks() { return true; }
 
     // The level's play on the one touch it follows; touchPoint is set before each call. Touches that
     // begin while the control panel shows a pop-up list are not followed at all.

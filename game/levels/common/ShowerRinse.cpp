@@ -27,14 +27,38 @@ void ShowerRinse::pick(eng::Vec2 touch, const LevelScale& scale) {
     eng::AudioEngine::getInstance()->playEffect("shower.mp3", true);
 }
 
-bool ShowerRinse::follow(eng::Vec2 touch, const LevelScale& scale, const eng::Node* target, eng::Node* layer,
-                         DropsAndTowel& drops, const eng::Sprite* nextPanel) {
+void ShowerRinse::place(eng::Vec2 touch, const LevelScale& scale) {
     particles_->setPosition(touch + scale.offset({-10, 40}));
     spray_->setPosition(touch + scale.offset({-140, -100}));
-    if (!spray_->getBoundingBox().intersectsRect(target->getBoundingBox())) return false;
+}
+
+bool ShowerRinse::sprays(std::initializer_list<const eng::Node*> targets) const {
+    const eng::Rect spray = spray_->getBoundingBox();
+    for (const eng::Node* target : targets)
+        if (spray.intersectsRect(target->getBoundingBox())) return true;
+    return false;
+}
+
+bool ShowerRinse::follow(eng::Vec2 touch, const LevelScale& scale,
+                         std::initializer_list<const eng::Node*> targets, eng::Node* pacer,
+                         std::span<eng::Node* const> faded, DropsAndTowel& drops,
+                         const eng::Sprite* nextPanel) {
+    place(touch, scale);
+    if (!sprays(targets)) return false;
     drops.showHiddenDrops();
-    if (layer->getOpacity() > 0) rampOpacity(layer, layer, -5);
-    return rampReady(layer) && !nextPanel->isVisible();
+    const eng::Node* first = faded.front();
+    if (first->getOpacity() > 0 && rampReady(pacer)) {
+        for (eng::Node* node : faded)
+            stepOpacity(node, -5);
+        pacer->runAction(eng::DelayTime::create(0.1f));
+    }
+    return first->getOpacity() == 0 && rampReady(pacer) && !nextPanel->isVisible();
+}
+
+bool ShowerRinse::follow(eng::Vec2 touch, const LevelScale& scale, const eng::Node* target, eng::Node* layer,
+                         DropsAndTowel& drops, const eng::Sprite* nextPanel) {
+    eng::Node* const faded[] = {layer};
+    return follow(touch, scale, {target}, layer, faded, drops, nextPanel);
 }
 
 void ShowerRinse::park(const LevelScale& scale) {
@@ -43,16 +67,28 @@ void ShowerRinse::park(const LevelScale& scale) {
     spray_->setPosition(scale.onLayer(7150, -500));
 }
 
-void ShowerRinse::finish(LevelTemplate& level, eng::Sprite* shower, eng::Vec2 home, bool usedUp,
-                         eng::Node* model, DropsAndTowel& towel, const LevelScale& scale) {
+void ShowerRinse::finish(LevelTemplate& level, eng::Sprite* shower, eng::Vec2 home, DropsAndTowel& towel,
+                         const LevelScale& scale, const RinseEnd& end) {
     spray_->setPosition(scale.onLayer(7150, 2000));
     park(scale);
     shower->setTexture("shower_2.png");
-    if (usedUp) shower->setOpacity(254);
+    if (end.usedUp) shower->setOpacity(254);
     level.DelaySound(99);
-    const eng::Vec2 centre = centreOf(model);
-    shower->runAction(eng::Sequence::create(
-        {eng::MoveTo::create(0.5f, home),
-         eng::CallFunc::create([&level, model, centre] { level.DelayParticle(1, model, centre); })}));
-    towel.comeIn(level);
+    std::vector<eng::FiniteTimeAction*> steps{eng::MoveTo::create(0.5f, home)};
+    for (eng::Node* node : end.sparkled) {
+        const eng::Vec2 centre = centreOf(node);
+        steps.push_back(
+            eng::CallFunc::create([&level, node, centre] { level.DelayParticle(1, node, centre); }));
+    }
+    if (end.afterReturn) steps.push_back(eng::CallFunc::create(end.afterReturn));
+    shower->runAction(eng::Sequence::create(steps));
+    if (end.towelComesIn) towel.comeIn(level);
+}
+
+void ShowerRinse::finish(LevelTemplate& level, eng::Sprite* shower, eng::Vec2 home, bool usedUp,
+                         eng::Node* model, DropsAndTowel& towel, const LevelScale& scale) {
+    RinseEnd end;
+    end.usedUp = usedUp;
+    end.sparkled = {model};
+    finish(level, shower, home, towel, scale, end);
 }

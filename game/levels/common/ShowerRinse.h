@@ -1,8 +1,13 @@
 #pragma once
 // Rinsing with a hand shower: the shower particles and a hidden spray box follow the finger; while the
-// spray box meets the rinse target every hidden drop shows and the layer being rinsed fades by 5 at most
-// once per 0.1 s (its own delay paces it). The rinse is complete when the layer is at 0, its last delay
-// has run out and the level's Next panel is not shown yet.
+// spray box meets a rinse target every hidden drop shows and the layers being rinsed fade by 5 together
+// at most once per 0.1 s (a pacing holder's delay paces them). The rinse is complete when the first
+// rinsed layer is at 0, the holder's last delay has run out and the level's Next panel is not shown yet.
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
 #include "engine/base/Vec2.h"
 #include "game/levels/common/LevelScale.h"
 
@@ -14,6 +19,14 @@ class ParticleSystem;
 
 class DropsAndTowel;
 class LevelTemplate;
+
+// How a completed rinse ends once the shower is home.
+struct RinseEnd {
+    bool usedUp = false;               // the shower takes opacity 254
+    std::vector<eng::Node*> sparkled;  // a sparkle at the centre of each, in turn
+    bool towelComesIn = true;          // the towel slides in (and brings touch back)
+    std::function<void()> afterReturn; // after the sparkles
+};
 
 class ShowerRinse {
 public:
@@ -27,8 +40,17 @@ public:
     // Picked: the particles show at the touch, the spray box goes to (-130 x scaleX, -70 x minscale) from
     // it and "shower.mp3" loops.
     void pick(eng::Vec2 touch, const LevelScale& scale);
-    // A move: the particles at (-10, +40) and the spray box at (-140, -100) from the touch. Returns true
-    // when this move completes the rinse.
+    // A move's placement: the particles at (-10, +40) and the spray box at (-140, -100) from the touch.
+    void place(eng::Vec2 touch, const LevelScale& scale);
+    // Whether the spray box meets any of the targets.
+    bool sprays(std::initializer_list<const eng::Node*> targets) const;
+    // A move: placement, then over any target the hidden drops show and the faded nodes step down
+    // together, paced by the holder, while the first of them is above 0. Returns true when this move
+    // completes the rinse.
+    bool follow(eng::Vec2 touch, const LevelScale& scale, std::initializer_list<const eng::Node*> targets,
+                eng::Node* pacer, std::span<eng::Node* const> faded, DropsAndTowel& drops,
+                const eng::Sprite* nextPanel);
+    // One target and one layer that paces its own fade.
     bool follow(eng::Vec2 touch, const LevelScale& scale, const eng::Node* target, eng::Node* layer,
                 DropsAndTowel& drops, const eng::Sprite* nextPanel);
     // Let go or done: the particles hidden and parked at stretched (7150, 200), the spray box at
@@ -36,9 +58,11 @@ public:
     void park(const LevelScale& scale);
 
     // The shared end of a completed rinse, after the level has shown its Next panel, switched touch off
-    // and let go of the shower: the particles and spray box parked, the shower's picture "shower_2.png"
-    // (opacity 254 when it is used up), every effect stopped, the shower home in 0.5 s with a sparkle
-    // on the model, and the towel in.
+    // and let go of the shower: the particles and spray box parked, the shower's picture "shower_2.png",
+    // every effect stopped, the shower home in 0.5 s, then the end's sparkles and call; the towel in.
+    void finish(LevelTemplate& level, eng::Sprite* shower, eng::Vec2 home, DropsAndTowel& towel,
+                const LevelScale& scale, const RinseEnd& end);
+    // One sparkle on the model.
     void finish(LevelTemplate& level, eng::Sprite* shower, eng::Vec2 home, bool usedUp, eng::Node* model,
                 DropsAndTowel& towel, const LevelScale& scale);
 

@@ -32,6 +32,7 @@ public:
         setTools(tools, 3);
     }
     void onToolPicked(int n) override { picked.push_back(n); }
+    bool sparkleSpeaks() override { return !silent; }
     void touchBegan() override {
         if (!tapPicks) {
             pickUpTools();
@@ -59,6 +60,7 @@ public:
     eng::Sprite* tools[4] = {};
     std::vector<int> picked;
     bool tapPicks = false; // pick through ToolTapCommon instead of the pick-up rule
+    bool silent = false;
 };
 
 class LevelTemplateTest : public testing::Test {
@@ -280,6 +282,16 @@ TEST_F(LevelTemplateTest, DelayParticleKinds) {
         const auto played = HeadlessGame::effects();
         ASSERT_EQ(int(played.size()), k.sounds) << k.kind;
         EXPECT_EQ(played[0], "particle.mp3");
+    }
+
+    // A level's gate silences only kind 1; the burst still comes.
+    level->silent = true;
+    for (const auto& k : kinds) {
+        HeadlessGame::audio().clearCalls();
+        parent->removeAllChildren();
+        level->DelayParticle(k.kind, parent, {10, 20});
+        EXPECT_EQ(parent->getChildrenCount(), 1u) << k.kind;
+        EXPECT_EQ(int(HeadlessGame::effects().size()), k.kind == 1 ? 0 : 1) << k.kind;
     }
 }
 
