@@ -24,9 +24,7 @@ Mahendi2* Mahendi2::create() {
 }
 
 void Mahendi2::addDecor() {
-    background_ = CreatSprite(this, "ma1_bg.png", onLayer(384, 512), 1.0f, 0);
-    background_->setScaleX(scaleX);
-    background_->setScaleY(scaleY);
+    background_ = addStretched(this, "ma1_bg.png", onLayer(384, 512), scaleX, scaleY, 0);
     SubView = 2;
 }
 

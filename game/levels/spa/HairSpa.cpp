@@ -10,17 +10,6 @@
 
 using namespace hair_spa;
 
-namespace {
-
-eng::Sprite* addStretched(eng::Node* parent, const char* file, eng::Vec2 at, float sx, float sy, int z) {
-    eng::Sprite* sprite = CreatSprite(parent, file, at, 1.0f, z);
-    sprite->setScaleX(sx);
-    sprite->setScaleY(sy);
-    return sprite;
-}
-
-} // namespace
-
 HairSpa::HairSpa() : LevelTemplate(LevelConfig{kAnchorK, false, kDelaySounds, true}) {}
 
 eng::Scene* HairSpa::scene() {
