@@ -35,10 +35,12 @@ protected:
     float ease(float t) const override { return Curve(t); }
 };
 
-// An easing with one parameter (a rate or a period).
-template <float (*Curve)(float, float), float Default> class EaseWithParameter : public ActionEase {
+// An easing with one parameter (a rate or a period), its default given in thousandths (a float template
+// parameter is not portable C++ yet).
+template <float (*Curve)(float, float), int DefaultThousandths> class EaseWithParameter : public ActionEase {
 public:
-    static EaseWithParameter* create(ActionInterval* action, float parameter = Default) {
+    static constexpr float kDefault = DefaultThousandths / 1000.0f;
+    static EaseWithParameter* create(ActionInterval* action, float parameter = kDefault) {
         if (!action) return nullptr;
         auto* e = new EaseWithParameter;
         e->wrap(action);
@@ -50,7 +52,7 @@ protected:
     float ease(float t) const override { return Curve(t, parameter_); }
 
 private:
-    float parameter_ = Default;
+    float parameter_ = kDefault;
 };
 
 using EaseSineIn = EaseCurve<easing::sineIn>;
@@ -66,12 +68,12 @@ using EaseBounceIn = EaseCurve<easing::bounceIn>;
 using EaseBounceOut = EaseCurve<easing::bounceOut>;
 using EaseBounceInOut = EaseCurve<easing::bounceInOut>;
 // Period 0.3 unless given (a period of 0 or less also means 0.3).
-using EaseElasticIn = EaseWithParameter<easing::elasticIn, 0.3f>;
-using EaseElasticOut = EaseWithParameter<easing::elasticOut, 0.3f>;
-using EaseElasticInOut = EaseWithParameter<easing::elasticInOut, 0.3f>;
+using EaseElasticIn = EaseWithParameter<easing::elasticIn, 300>;
+using EaseElasticOut = EaseWithParameter<easing::elasticOut, 300>;
+using EaseElasticInOut = EaseWithParameter<easing::elasticInOut, 300>;
 // The rate has no useful default; 2 gives a quadratic curve.
-using EaseIn = EaseWithParameter<easing::rateIn, 2.0f>;
-using EaseOut = EaseWithParameter<easing::rateOut, 2.0f>;
-using EaseInOut = EaseWithParameter<easing::rateInOut, 2.0f>;
+using EaseIn = EaseWithParameter<easing::rateIn, 2000>;
+using EaseOut = EaseWithParameter<easing::rateOut, 2000>;
+using EaseInOut = EaseWithParameter<easing::rateInOut, 2000>;
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/host/HostOptions.h"
 
 #include "engine/host/ScriptCommand.h"
+#include "engine/render/Image.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -8,8 +9,9 @@
 namespace eng {
 namespace {
 
-// The largest side we accept for an emulated device; beyond it a GL surface is unlikely to exist.
-constexpr int kMaxSide = 8192;
+// The largest side of an emulated device: the largest picture a screenshot can be, so that every size
+// that runs can also be shot.
+constexpr int kMaxSide = Image::kMaxSide;
 
 bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');

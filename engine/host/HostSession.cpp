@@ -19,7 +19,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -43,6 +45,23 @@ std::string writeText(const std::string& path, const std::string& text) {
                                                                           : "the write failed (see the log)";
 }
 
+bool readableFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), R_OK | X_OK) == 0;
+}
+
+// Empty when the folder exists (or could be made) and a file can be written in it.
+std::string writableFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(path, ec)) return "not a folder";
+    const std::string probe = path + "/.veil-write-check";
+    if (!FileUtils::writeFileAtomically(probe, "", 0)) return "no file can be written there";
+    std::filesystem::remove(probe, ec);
+    return {};
+}
+
 } // namespace
 
 const HostOptions& hostOptions() {
@@ -52,6 +71,16 @@ const HostOptions& hostOptions() {
 bool applyHostOptions(const HostOptions& options, std::string& error) {
     if (!options.webBase.empty() && !WebServiceBase::set(options.webBase)) {
         error = "--web-base '" + options.webBase + "' is not http(s)://host[:port]";
+        return false;
+    }
+    // Both folders are checked before any scene is built: a game that cannot read its pictures or keep
+    // the player's progress says so at once instead of running on blank or forgetting everything.
+    if (!readableFolder(options.assetsDir)) {
+        error = "--assets '" + options.assetsDir + "' is not a readable folder";
+        return false;
+    }
+    if (std::string why = writableFolder(options.dataDir); !why.empty()) {
+        error = "--data '" + options.dataDir + "' cannot be written: " + why;
         return false;
     }
     currentOptions() = options;

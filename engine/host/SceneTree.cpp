@@ -3,8 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "engine/host/JsonWriter.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -14,7 +13,7 @@
 namespace eng {
 namespace {
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+using Writer = JsonWriter;
 
 void pair(Writer& w, const char* key, float a, float b) {
     w.Key(key);

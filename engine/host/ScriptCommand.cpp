@@ -33,6 +33,12 @@ bool toNumber(std::string_view word, double& out) {
     return r.ec == std::errc() && r.ptr == word.data() + word.size() && std::isfinite(out);
 }
 
+// Bounds that no real script comes near, so that a typo cannot become an infinite point, a run of years
+// or a frame count past what a long can add up.
+constexpr double kMostPoint = 100000;     // points from the origin, far outside any screen
+constexpr double kMostSeconds = 86400;    // one day of frame time
+constexpr long kMostFrames = 86400L * 60; // one day of frames at 60 a second
+
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() > suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -83,24 +89,33 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
     c.line = lineNumber;
     const std::string usage = std::string("expected '") + shape->usage + "'";
     const std::size_t args = words.size() - 1;
+    double n[5] = {};
     auto numbers = [&](std::size_t count, double* out) {
         if (args != count) return false;
         for (std::size_t i = 0; i < count; ++i)
             if (!toNumber(words[i + 1], out[i])) return false;
         return true;
     };
-    double n[5];
+    auto points = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (std::fabs(n[i]) > kMostPoint) return false;
+        return true;
+    };
+    const std::string pointRange =
+        " with points within " + std::to_string(int(kMostPoint)) + " of the origin";
+    const std::string secondRange = " with 0 <= SECONDS <= " + std::to_string(int(kMostSeconds));
     switch (c.op) {
     case ScriptOp::Wait:
-        if (!numbers(1, n) || n[0] < 0) return error(usage + " with SECONDS >= 0");
+        if (!numbers(1, n) || n[0] < 0 || n[0] > kMostSeconds) return error(usage + secondRange);
         c.seconds = n[0];
         break;
     case ScriptOp::Frames: {
         long frames = 0;
         const auto w = args == 1 ? words[1] : std::string_view();
         auto r = std::from_chars(w.data(), w.data() + w.size(), frames);
-        if (args != 1 || r.ec != std::errc() || r.ptr != w.data() + w.size() || frames < 0)
-            return error(usage + " with a whole N >= 0");
+        if (args != 1 || r.ec != std::errc() || r.ptr != w.data() + w.size() || frames < 0 ||
+            frames > kMostFrames)
+            return error(usage + " with a whole 0 <= N <= " + std::to_string(kMostFrames));
         c.frames = frames;
         break;
     }
@@ -108,12 +123,13 @@ ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
     case ScriptOp::Move:
     case ScriptOp::Up:
     case ScriptOp::Tap:
-        if (!numbers(2, n)) return error(usage);
+        if (!numbers(2, n) || !points(2)) return error(usage + pointRange);
         c.x = static_cast<float>(n[0]);
         c.y = static_cast<float>(n[1]);
         break;
     case ScriptOp::Drag:
-        if (!numbers(5, n) || n[4] < 0) return error(usage + " with SECONDS >= 0");
+        if (!numbers(5, n) || !points(4) || n[4] < 0 || n[4] > kMostSeconds)
+            return error(usage + pointRange + " and" + secondRange.substr(5));
         c.x = static_cast<float>(n[0]);
         c.y = static_cast<float>(n[1]);
         c.x2 = static_cast<float>(n[2]);

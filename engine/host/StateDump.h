@@ -1,15 +1,12 @@
 #pragma once
 // Named providers of state for the `dump` script command. The application registers what a driver or a
 // test may want to see (globals, settings, logs); a dump is one JSON object with a member per provider.
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "engine/host/JsonWriter.h"
 
 #include <functional>
 #include <string>
 
 namespace eng {
-
-using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
 // A provider writes exactly one JSON value (an object, usually) with the writer.
 using DumpProvider = std::function<void(JsonWriter&)>;

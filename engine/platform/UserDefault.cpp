@@ -1,21 +1,23 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -28,28 +30,56 @@ std::mutex instanceMutex;
 std::unique_ptr<UserDefault> instanceOwner;
 std::atomic<UserDefault*> instancePointer{nullptr};
 
-// Reads the whole file; false only when it exists and cannot be read.
-bool readFile(const std::string& path, std::string& out, bool& exists) {
+// The largest settings file read: the game's keys take a few kilobytes.
+constexpr off_t kMaxSettingsBytes = 1 << 20;
+
+// Infinities and NaN are stored as such; a finite number beyond a float's range is not a float.
+bool fitsFloat(double d) {
+    return !std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
+enum class ReadResult { Read, Missing, Unusable };
+
+// Reads the whole file when it is a regular file of at most the cap. Opening never blocks (a FIFO in
+// its place would hold the launch forever), and a link to a device is no regular file.
+ReadResult readFile(const std::string& path, std::string& out, std::string& why) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        exists = errno != ENOENT;
-        return errno == ENOENT;
+        if (errno == ENOENT) return ReadResult::Missing;
+        why = std::string("unreadable: ") + std::strerror(errno);
+        return ReadResult::Unusable;
     }
-    exists = true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "not a regular file";
+        return ReadResult::Unusable;
+    }
+    if (st.st_size > kMaxSettingsBytes) {
+        ::close(fd);
+        why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
+        return ReadResult::Unusable;
+    }
     char buffer[16 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            why = std::string("unreadable: ") + std::strerror(errno);
             ::close(fd);
-            return false;
+            return ReadResult::Unusable;
         }
         if (n == 0) break;
         out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > static_cast<std::size_t>(kMaxSettingsBytes)) { // grew while being read
+            ::close(fd);
+            why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
+            return ReadResult::Unusable;
+        }
     }
     ::close(fd);
-    return true;
+    return ReadResult::Read;
 }
 
 } // namespace
@@ -221,25 +251,27 @@ bool UserDefault::save() {
 
 void UserDefault::load() {
     removeStaleTemporaries();
-    std::string text;
-    bool exists = false;
-    if (!readFile(filePath_, text, exists)) {
-        int error = errno;
-        moveAside(std::string("unreadable: ") + std::strerror(error));
+    std::string text, why;
+    switch (readFile(filePath_, text, why)) {
+    case ReadResult::Missing:
         return;
+    case ReadResult::Unusable:
+        moveAside(why);
+        return;
+    case ReadResult::Read:
+        break;
     }
-    if (!exists) return;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseNanAndInfFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        moveAside(std::string("not valid JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                  " at byte " + std::to_string(doc.GetErrorOffset()));
+    const std::string error = parseJsonText<rapidjson::kParseNanAndInfFlag>(doc, text);
+    if (!error.empty()) {
+        moveAside("not valid JSON: " + error);
         return;
     }
     if (!doc.IsObject()) {
         moveAside("not a JSON object");
         return;
     }
+    // One unusable value costs that key alone, not every other setting with it.
     Map loaded;
     for (const auto& member : doc.GetObject()) {
         std::string key(member.name.GetString(), member.name.GetStringLength());
@@ -248,14 +280,13 @@ void UserDefault::load() {
             loaded.emplace(std::move(key), v.GetBool());
         else if (v.IsInt())
             loaded.emplace(std::move(key), v.GetInt());
-        else if (v.IsDouble())
+        else if (v.IsDouble() && fitsFloat(v.GetDouble()))
             loaded.emplace(std::move(key), static_cast<float>(v.GetDouble()));
         else if (v.IsString())
             loaded.emplace(std::move(key), std::string(v.GetString(), v.GetStringLength()));
-        else {
-            moveAside("key \"" + key + "\" holds a value of no known type");
-            return;
-        }
+        else
+            log("settings: %s: key \"%s\" holds %s; dropped", filePath_.c_str(), key.c_str(),
+                v.IsNumber() ? "a number beyond the range of its type" : "a value of no usable type");
     }
     std::unique_lock lock(mapMutex_);
     values_ = std::move(loaded);

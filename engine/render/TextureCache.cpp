@@ -17,8 +17,10 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     Image image;
     std::string error;
     if (path.empty() || !image.initWithFile(path, &error)) {
-        log("texture cache: cannot load %s: %s", fileName.c_str(),
-            path.empty() ? "file not found" : error.c_str());
+        // Asked again every frame by some callers: one line per file is enough.
+        if (failed_.insert(fileName).second)
+            log("texture cache: cannot load %s: %s", fileName.c_str(),
+                path.empty() ? "file not found" : error.c_str());
         return nullptr;
     }
     return addImage(image, fileName);
@@ -57,6 +59,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    failed_.clear(); // a fresh start: a file still missing is worth a line again
 }
 
 std::vector<std::string> TextureCache::getKeys() const {

@@ -4,6 +4,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     static TextureCache& getInstance();
 
     // Loads the file (found through the resource search paths) once and returns the same texture
-    // afterwards; null (and a log line) when the file is missing or not a picture.
+    // afterwards; null when the file is missing or not a picture (logged the first time only).
     Texture2D* addImage(const std::string& fileName);
     // Makes a texture of an in-memory image under a key (replacing an earlier one of that key).
     Texture2D* addImage(const Image& image, const std::string& key);
@@ -36,6 +37,7 @@ public:
 private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::set<std::string> failed_;
 };
 
 } // namespace eng

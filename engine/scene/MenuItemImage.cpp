@@ -8,7 +8,7 @@ namespace {
 
 Node* spriteOrNull(const std::string& file) {
     if (file.empty()) return nullptr;
-    Sprite* sprite = Sprite::create(file);
+    Sprite* sprite = Sprite::createIfLoaded(file);
     if (!sprite) log("MenuItemImage: picture \"%s\" cannot be loaded", file.c_str());
     return sprite;
 }

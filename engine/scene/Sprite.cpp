@@ -26,20 +26,29 @@ Rect wholeTexture(const Texture2D* texture) {
 } // namespace
 
 Sprite* Sprite::create() {
-    return make([](Sprite& s) {
-        s.setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-        return s.init();
-    });
+    return make([](Sprite& s) { return s.initEmpty(); });
 }
 
+// A picture that is missing or cannot be decoded gives an empty sprite (the texture cache logs it), so a
+// screen built from a damaged resource folder shows a gap instead of crashing on a null node.
 Sprite* Sprite::create(const std::string& fileName) {
-    return make([&](Sprite& s) { return s.initWithFile(fileName); });
+    return make([&](Sprite& s) { return s.initWithFile(fileName) || s.initEmpty(); });
 }
 
 Sprite* Sprite::create(const std::string& fileName, const Rect& rectInPixels) {
     return make([&](Sprite& s) {
-        return s.initWithTexture(TextureCache::getInstance().addImage(fileName), rectInPixels);
+        return s.initWithTexture(TextureCache::getInstance().addImage(fileName), rectInPixels) ||
+               s.initEmpty();
     });
+}
+
+Sprite* Sprite::createIfLoaded(const std::string& fileName) {
+    return make([&](Sprite& s) { return s.initWithFile(fileName); });
+}
+
+bool Sprite::initEmpty() {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    return init();
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {

@@ -12,14 +12,18 @@ namespace eng {
 
 class Sprite : public Node {
 public:
-    // All autoreleased; null when the picture cannot be loaded.
+    // All autoreleased. A file that is missing or no picture gives an empty sprite (no picture, size 0),
+    // never null; a null texture gives null.
     static Sprite* create();
     static Sprite* create(const std::string& fileName);
     static Sprite* create(const std::string& fileName, const Rect& rectInPixels);
     static Sprite* createWithTexture(Texture2D* texture);
+    // Null instead of an empty sprite, for widgets that fall back to another picture.
+    static Sprite* createIfLoaded(const std::string& fileName);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rectInPixels);
 
     bool initWithFile(const std::string& fileName);
+    bool initEmpty();
     bool initWithTexture(Texture2D* texture, const Rect& rectInPixels);
 
     // Replaces the picture by a file through the texture cache. Position, scale, z order, flips, children

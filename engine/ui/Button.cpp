@@ -36,7 +36,7 @@ void Button::load(Sprite*& slot, const std::string& file, TextureResType type) {
     if (file.empty()) return;
     if (type == TextureResType::PLIST)
         log("Button: sprite-sheet frames are not supported; \"%s\" is read as a file", file.c_str());
-    slot = Sprite::create(file);
+    slot = Sprite::createIfLoaded(file);
     if (!slot) {
         log("Button: picture \"%s\" cannot be loaded", file.c_str());
         return;

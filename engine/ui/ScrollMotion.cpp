@@ -31,7 +31,10 @@ float ScrollMotion::overshoot() const {
     return 0.f;
 }
 
+// A position or delta that is not a finite number (a finger reported at infinity) would leave the content
+// at NaN, blank for good: such calls are ignored.
 void ScrollMotion::jumpTo(float position) {
+    if (!std::isfinite(position)) return;
     state_ = State::Idle;
     velocity_ = 0.f;
     position_ = std::clamp(position, min_, max_);
@@ -44,6 +47,7 @@ void ScrollMotion::beginDrag() {
 }
 
 void ScrollMotion::dragBy(float delta) {
+    if (!std::isfinite(delta)) return;
     if (state_ != State::Dragging) beginDrag();
     const bool outward = (position_ <= min_ && delta < 0.f) || (position_ >= max_ && delta > 0.f);
     if (!bounce_) {
@@ -82,6 +86,7 @@ void ScrollMotion::endDrag() {
 }
 
 void ScrollMotion::scrollTo(float position, float seconds, bool attenuated) {
+    if (!std::isfinite(position) || std::isnan(seconds)) return;
     const float target = std::clamp(position, min_, max_);
     if (seconds <= 0.f) {
         jumpTo(target);

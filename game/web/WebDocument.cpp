@@ -1,5 +1,6 @@
 #include "game/web/WebDocument.h"
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -42,8 +43,7 @@ std::optional<rapidjson::Document> readDocument(const std::string& fileName) {
     const std::string text = eng::FileUtils::getInstance()->getStringFromFile(writablePathOf(fileName));
     if (text.size() < kMinDocumentBytes) return std::nullopt;
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    if (!eng::parseJsonText(document, text).empty() || !document.IsObject()) return std::nullopt;
     return document;
 }
 

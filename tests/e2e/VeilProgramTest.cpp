@@ -66,11 +66,37 @@ TEST(VeilProgram, BadOptionsAndBadScriptsExitWithStatusTwo) {
         {"--headless --script " + dir.file("missing.txt"), "cannot read the script"},
         {"--headless --script " + dir.file("bad.txt"), dir.file("bad.txt") + ":3: unknown command 'swipe'"},
         {"--headless --web-base http://x/y --script " + dir.file("bad.txt"), "--web-base"},
+        {"--headless --assets " + dir.file("no-such-folder"), "--assets '" + dir.file("no-such-folder")},
+        {"--headless --assets " + dir.file("bad.txt"), "is not a readable folder"},
+        // a folder that cannot be made: its parent is a file
+        {"--headless --data " + dir.file("bad.txt") + "/data", "--data '" + dir.file("bad.txt") + "/data'"},
+        {"--headless --size 8192x8192", "--size '8192x8192'"},
     };
     for (const Case& c : cases) {
-        const Result r = runVeil(c.args + " --data " + dir.file("data"));
+        // a --data of the case comes later and replaces this one
+        const Result r = runVeil("--data " + dir.file("data") + " " + c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+// A damaged resource folder: an empty one, or the game's own with one picture replaced by garbage. The
+// screens show gaps where the pictures should be, and the demo still plays through to its end.
+TEST(VeilProgram, ADamagedResourceFolderPlaysWithoutCrashing) {
+    test::TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.file("empty"));
+    fs::create_directories(dir.file("damaged"));
+    for (const auto& entry : fs::directory_iterator(VEIL_BINARY_DIR "/assets"))
+        fs::create_symlink(entry.path(), dir.file("damaged/" + entry.path().filename().string()));
+    fs::remove(dir.file("damaged/model.png"));
+    std::ofstream(dir.file("damaged/model.png")) << "garbage, not a picture";
+    for (const char* folder : {"empty", "damaged"}) {
+        SCOPED_TRACE(folder);
+        const Result r = runVeil(std::string("--headless --offline --assets ") + dir.file(folder) +
+                                 " --data " + dir.file(std::string("data-") + folder) + " --shots " +
+                                 dir.file("shots") + " --script " VEIL_SOURCE_DIR "/app/demo.script");
+        EXPECT_EQ(r.status, 0) << r.output.substr(0, 2000);
     }
 }
 

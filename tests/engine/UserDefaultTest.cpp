@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -163,11 +164,13 @@ TEST(UserDefault, CorruptOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"garbage", "this is not json"},
         {"truncated", "{\"isSound\":true,\"getPosterTu"},
         {"array", "[1,2,3]"},
-        {"null value", "{\"isSound\":null}"},
-        {"nested object", "{\"isSound\":{\"a\":1}}"},
         {"zero bytes", std::string(64, '\0')},
         {"empty", ""},
         {"folder", "<dir>"},
+        {"nested 200,000 deep", std::string(200000, '[') + std::string(200000, ']')},
+        {"over the size cap", "{\"pad\":\"" + std::string(2 << 20, 'x') + "\"}"},
+        {"a FIFO", "<fifo>"},
+        {"a link to a device", "<zero>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +178,10 @@ TEST(UserDefault, CorruptOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         const std::string file = tmp / "s.json";
         if (c.content == "<dir>")
             fs::create_directories(file + "/inside");
+        else if (c.content == "<fifo>")
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else if (c.content == "<zero>")
+            fs::create_symlink("/dev/zero", file);
         else
             std::ofstream(file, std::ios::binary) << c.content;
         eng::LogCapture capture;
@@ -190,9 +197,40 @@ TEST(UserDefault, CorruptOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
             << capture.texts()[0];
         if (c.content == "<dir>")
             EXPECT_TRUE(fs::is_directory(file + ".corrupt-1/inside"));
+        else if (c.content == "<fifo>")
+            EXPECT_TRUE(fs::is_fifo(file + ".corrupt-1"));
+        else if (c.content == "<zero>")
+            EXPECT_TRUE(fs::is_symlink(file + ".corrupt-1"));
         else
             EXPECT_EQ(slurp(file + ".corrupt-1"), c.content);
         EXPECT_EQ(UserDefault(file).getIntegerForKey("getPosterTurnIndex"), 2);
+    }
+}
+
+// A value the store cannot hold costs that key alone: the rest of the player's progress loads.
+TEST(UserDefault, AnUnusableValueDropsOnlyItsKey) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"null", "null"},
+        {"nested 200,000 deep", std::string(200000, '[') + std::string(200000, ']')},
+        {"object", "{\"a\":1}"},
+        {"array", "[1,2]"},
+        {"beyond int", "3000000000"},
+        {"below int", "-3000000000"},
+        {"beyond float", "1e300"},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder tmp;
+        const std::string file = tmp / "s.json";
+        std::ofstream(file) << "{\"getPosterTurnIndex\":3,\"bad\":" << value << ",\"isSound\":true}";
+        eng::LogCapture capture;
+        UserDefault store(file);
+        EXPECT_EQ(store.getIntegerForKey("getPosterTurnIndex"), 3);
+        EXPECT_TRUE(store.getBoolForKey("isSound"));
+        EXPECT_EQ(store.getIntegerForKey("bad", -7), -7);
+        EXPECT_FALSE(fs::exists(file + ".corrupt-1"));
+        ASSERT_EQ(capture.texts().size(), 1u);
+        EXPECT_NE(capture.texts()[0].find("\"bad\""), std::string::npos) << capture.texts()[0];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/skeleton/AnimationTrack.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::skeleton {
@@ -32,8 +33,13 @@ void AnimationTrack::update(float dt, SkeletonPose& pose) {
     float at = time_;
     if (loop_) {
         if (duration > 0.f) {
-            ends = static_cast<int>(std::floor(time_ / duration));
-            time_ -= static_cast<float>(ends) * duration;
+            // Any duration, down to the smallest float, keeps the count and the time in range: a frame
+            // of a tiny loop passes more loop ends than an int holds, and no listener needs them all.
+            constexpr double kMostEndsPerUpdate = 1000;
+            const double loops = std::floor(double(time_) / double(duration));
+            ends = static_cast<int>(std::min(loops, kMostEndsPerUpdate));
+            time_ = static_cast<float>(std::fmod(double(time_), double(duration)));
+            if (!(time_ >= 0.f && time_ < duration)) time_ = 0.f;
             at = time_;
         }
     } else {

@@ -1,9 +1,8 @@
 #include "engine/scene/skeleton/SkeletonJsonReader.h"
 
+#include "engine/base/JsonText.h"
 #include <algorithm>
 #include <cmath>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 namespace eng::skeleton {
 namespace {
@@ -235,10 +234,8 @@ SkeletonData read(const Value& root, float scale) {
 SkeletonDataResult readSkeletonJson(std::string_view jsonText, float scale) {
     SkeletonDataResult result;
     rapidjson::Document doc;
-    doc.Parse(jsonText.data(), jsonText.size());
-    if (doc.HasParseError()) {
-        result.error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at " +
-                       std::to_string(doc.GetErrorOffset());
+    if (const std::string error = parseJsonText(doc, jsonText); !error.empty()) {
+        result.error = "not JSON: " + error;
         return result;
     }
     try {

@@ -47,6 +47,7 @@ TEST(HostOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.webBase, "http://127.0.0.1:9");
     EXPECT_TRUE(o.offline);
     EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_EQ(parse({"--size", "4096x4096"}).error, ""); // the largest that a shot can be
 }
 
 TEST(HostOptions, BadCommandLinesAreRefusedWithAMessage) {
@@ -57,6 +58,8 @@ TEST(HostOptions, BadCommandLinesAreRefusedWithAMessage) {
         {"--size", "10x-3"},
         {"--size", "9x9x9"},
         {"--size", "100000x10"},
+        {"--size", "4097x10"}, // runs, but could never be shot
+        {"--size", "10x8192"},
         {"--size", " 10x10"},
         {"--seed", "-1"},
         {"--seed", "1.5"},

@@ -123,7 +123,7 @@ TEST(ScriptRunner, ImpossibleOrMalformedLinesStopTheRunWithStatusTwo) {
     };
     const Case cases[] = {
         {"tap 1 1\nfly 2 2\n", "stdin:2: unknown command 'fly'", 2},
-        {"\n# c\nwait x\n", "stdin:3: expected 'wait SECONDS' with SECONDS >= 0", 0},
+        {"\n# c\nwait x\n", "stdin:3: expected 'wait SECONDS' with 0 <= SECONDS <= 86400", 0},
         {"down 1 1\ndown 2 2\n", "stdin:2: the finger is already down", 1},
         {"move 1 1\n", "stdin:1: the finger is not down (use down first)", 0},
         {"up 1 1\n", "stdin:1: the finger is not down (use down first)", 0},
@@ -234,7 +234,7 @@ TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
     std::ofstream(bad) << "tap 1 2\nwait 1\ntap 1\n";
     std::string error;
     EXPECT_EQ(eng::openScriptFile(bad, error), nullptr);
-    EXPECT_EQ(error, bad + ":3: expected 'tap X Y'");
+    EXPECT_EQ(error, bad + ":3: expected 'tap X Y' with points within 100000 of the origin");
     error.clear();
     EXPECT_EQ(eng::openScriptFile((dir / "missing.txt").string(), error), nullptr);
     EXPECT_NE(error.find("cannot read the script"), std::string::npos);

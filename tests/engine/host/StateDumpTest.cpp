@@ -1,4 +1,10 @@
 #include "engine/host/StateDump.h"
+#include "engine/base/RefPtr.h"
+#include "engine/host/SceneTree.h"
+#include "engine/scene/Node.h"
+
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -33,4 +39,30 @@ TEST(StateDump, ProvidersWriteOneObjectInRegistrationOrder) {
     EXPECT_EQ(doc.MemberBegin()->name.GetString(), std::string("globals"));
     EXPECT_FALSE(doc.HasMember("silent"));
     eng::clearDumpProviders();
+}
+
+// Whatever the state holds, the files stay JSON: numbers that are not finite are written as null, in a
+// dump and in a scene tree alike.
+TEST(StateDump, NumbersThatAreNotFiniteAreWrittenAsNull) {
+    eng::clearDumpProviders();
+    eng::registerDumpProvider("numbers", [](eng::JsonWriter& w) {
+        w.StartArray();
+        w.Double(std::numeric_limits<double>::infinity());
+        w.Double(std::nan(""));
+        w.Double(1.5);
+        w.EndArray();
+    });
+    EXPECT_EQ(eng::writeStateDump(), R"({"numbers":[null,null,1.5]})");
+    eng::clearDumpProviders();
+
+    eng::RefPtr<eng::Node> root(eng::Node::create());
+    eng::Node* lost = eng::Node::create();
+    lost->setPosition(std::numeric_limits<float>::infinity(), std::nanf(""));
+    root->addChild(lost);
+    rapidjson::Document doc;
+    doc.Parse(eng::writeSceneTree(root.get(), eng::TreeFrame{}).c_str());
+    ASSERT_FALSE(doc.HasParseError());
+    const auto& position = doc["scene"]["children"][0]["position"];
+    EXPECT_TRUE(position[0].IsNull());
+    EXPECT_TRUE(position[1].IsNull());
 }

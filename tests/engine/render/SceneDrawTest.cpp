@@ -1,10 +1,14 @@
 // Sprites and layers drawn through the renderer on the headless screen, read back as pixels.
+#include "engine/action/Actions.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/PictureFiles.h"
+
+#include <fstream>
 
 namespace {
 
@@ -198,4 +202,33 @@ TEST_F(SceneDrawTest, SubRectangleShowsPartOfThePicture) {
     EXPECT_THAT(at(2, 2), NearPixel(kBlue, 0));
     EXPECT_THAT(at(14, 17), NearPixel(kBlue, 0)); // no green rows: they are outside the rectangle
     EXPECT_THAT(at(14, 21), NearPixel(kBlack, 0));
+}
+
+// A damaged resource folder: a picture that is missing or not a picture gives an empty sprite that
+// draws nothing and can be used like any other, and the failure is logged once per file.
+TEST_F(SceneDrawTest, AnUnloadablePictureGivesAnEmptySpriteLoggedOnce) {
+    {
+        std::ofstream garbage(dir.file("garbage.png"), std::ios::binary);
+        garbage << "not a picture at all";
+    }
+    for (const std::string& file : {dir.file("missing.png"), dir.file("garbage.png")}) {
+        SCOPED_TRACE(file);
+        eng::LogCapture logs;
+        eng::Sprite* first = eng::Sprite::create(file);
+        eng::Sprite* again = eng::Sprite::create(file, eng::Rect(0, 0, 4, 4));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(first->getContentSize().width, 0);
+        EXPECT_EQ(first->getTexture(), nullptr);
+        EXPECT_FALSE(first->getBoundingBox().containsPoint(first->getPosition()));
+        int lines = 0;
+        for (const std::string& line : logs.texts())
+            lines += line.find(file) != std::string::npos;
+        EXPECT_EQ(lines, 1);
+        root->addChild(first);
+        first->runAction(eng::RotateBy::create(1, 90));
+        drawFrame();
+        EXPECT_EQ(renderer->lastFrameStats().quads, 0u);
+        EXPECT_THAT(at(4, 4), NearPixel(kBlack, 0));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/support/FixtureFile.h"
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -293,4 +294,27 @@ TEST(AnimationTrack, CompletionMayStartTheNextAnimation) {
     for (int i = 0; i < 60; ++i)
         track.update(0.1f, pose);
     EXPECT_EQ(ends, (std::vector<std::string>{"clock_2", "clock_1"}));
+}
+
+// A skeleton file may give a loop any duration; the track's arithmetic stays in range for all of them
+// (the sanitizer build checks the conversions), its time inside the loop and its notices bounded.
+TEST(AnimationTrack, LoopsOfAnyDurationKeepTheirTimeInRange) {
+    const float durations[] = {0.f, 1e-30f, std::numeric_limits<float>::denorm_min(), 1e-7f, 3e38f};
+    for (const float duration : durations) {
+        SCOPED_TRACE(duration);
+        SkeletonData data = clockSkeleton();
+        ASSERT_FALSE(data.animations.empty());
+        data.animations[0].duration = duration;
+        SkeletonPose pose(data);
+        AnimationTrack track;
+        long ends = 0;
+        track.setCompletion([&](const std::string&) { ++ends; });
+        ASSERT_TRUE(track.setAnimation(data, data.animations[0].name, true));
+        for (int i = 0; i < 5; ++i)
+            track.update(1.f / 60.f, pose);
+        EXPECT_TRUE(std::isfinite(track.time()));
+        EXPECT_GE(track.time(), 0.f);
+        if (duration > 0.f) EXPECT_LT(track.time(), duration);
+        EXPECT_LE(ends, 5 * 1000);
+    }
 }

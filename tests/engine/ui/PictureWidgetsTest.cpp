@@ -148,7 +148,7 @@ TEST_F(PictureWidgetsTest, ProgressBarFillsFromTheLeft) {
 TEST_F(PictureWidgetsTest, AProgressTimerWithoutAPictureShowsNothing) {
     ProgressTimer* bar = ProgressTimer::create(Sprite::create("nowhere.png"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(logged("no sprite"));
+    EXPECT_TRUE(logged("nowhere.png"));
     bar->setPercentage(50);
     bar->setPosition(32, 32);
     scene->addChild(bar);

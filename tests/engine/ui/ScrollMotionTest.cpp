@@ -1,6 +1,8 @@
 #include "engine/ui/ScrollMotion.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using eng::ui::ScrollMotion;
 
@@ -152,4 +154,26 @@ TEST(ScrollMotion, ShrinkingTheRangePullsAnIdleContentInside) {
     ScrollMotion m = list(-1000.f);
     m.setRange(-300.f, 0.f);
     EXPECT_EQ(m.position(), -300.f);
+}
+
+// A finger reported at infinity (a script point of 1e39 is one as a float) must not leave the content
+// at a position that is no number: the list would stay blank for good.
+TEST(ScrollMotion, NonFiniteMovesAreIgnored) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float bad : {inf, -inf, nan}) {
+        SCOPED_TRACE(bad);
+        ScrollMotion m = list(-100.f);
+        m.beginDrag();
+        m.dragBy(bad);
+        m.dragBy(10.f);
+        EXPECT_FLOAT_EQ(m.position(), -90.f);
+        m.endDrag();
+        run(m, 2.f);
+        m.jumpTo(bad);
+        m.scrollTo(bad, 1.f, false);
+        run(m, 2.f);
+        EXPECT_TRUE(std::isfinite(m.position()));
+        EXPECT_GE(m.position(), -1000.f);
+        EXPECT_LE(m.position(), 0.f);
+    }
 }

@@ -94,6 +94,8 @@ TEST_F(WebDocumentTest, UnusableAnswersFailQuietlyWithTheirReason) {
         {"array root", 200, "[1,2,3]", web::Failure::NoDocument},
         {"string root", 200, "\"singlegame\"", web::Failure::NoDocument},
         {"not json", 200, "<html>oops</html>", web::Failure::NoDocument},
+        // nested far deeper than any stack would take, were the parse recursive
+        {"deep", 200, std::string(100000, '[') + std::string(100000, ']'), web::Failure::NoDocument},
         {"missing", 404, "not here", web::Failure::Request},
         {"server error", 500, R"({"singlegame":[]})", web::Failure::Request},
     };
