@@ -77,8 +77,9 @@ TEST(SettingsKill, TheFileLoadsAfterAKillAtAnyMomentWithEverythingFlushedBeforeI
         for (int g = 1; g <= flushed; ++g)
             ASSERT_TRUE(store.getBoolForKey(videoKey(g))) << g;
         for (const SeedKey& key : firstRunKeys()) {
-            if (key.type == KeyType::Int && key.name != "getPosterTurnIndex")
+            if (key.type == KeyType::Int && key.name != "getPosterTurnIndex") {
                 ASSERT_EQ(store.getIntegerForKey(key.name, key.value + 1), key.value) << key.name;
+            }
         }
     }
     fs::remove_all(dir);
