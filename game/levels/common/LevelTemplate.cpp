@@ -228,7 +228,7 @@ void LevelTemplate::DelayParticle(int kind, eng::Node* parent, eng::Vec2 point) 
     burst->setPosition(point);
     parent->addChild(burst);
     if (kind != 5) burst->setGlobalZOrder(1);
-    if (kind == 1 && speaks) onFeedBackSound();
+    if ((kind == 1 && speaks) || (kind == 2 && config_.praiseAfterStars)) onFeedBackSound();
 }
 
 void LevelTemplate::onFeedBackSound() {

@@ -26,6 +26,7 @@ struct LevelConfig {
     bool showBanner = false;           // the creation's ShowAd(show, false)
     std::span<const SoundCode> sounds; // the level's DelaySound table; 99 always stops everything
     bool touchOnAtFirstEntry = false;  // touch on in the first ToolEntry itself, not 0.3 s later
+    bool praiseAfterStars = false;     // DelayParticle kind 2 also speaks the praise (the choice levels)
 };
 
 class LevelTemplate : public eng::Layer, protected LevelScale {

@@ -1,0 +1,141 @@
+#pragma once
+// The makeup level's tables: its eleven categories in tab order (hair, blusher, lipstick, lenses, lashes,
+// eye shadow, earrings, necklace, tikka, nose pin, bindi) and their buttons in the bottom strip.
+#include "game/levels/common/ChoiceCategory.h"
+
+namespace makeup {
+
+inline constexpr float kAnchorK = 441.0f;
+inline constexpr int kCategoryCount = 11;
+
+// Hair stacks its tall thumbnails by their own heights, then lowers items 6..12 each on its own.
+inline constexpr ThumbColumn kHairColumn = {3080, 0, {0, 0, 0, 0, 0, 0, 15, 30, 45, 50, 25, 30, 45}};
+inline constexpr ThumbColumn kEvenColumn = {1700, 148, {}};
+
+inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
+    {"hair_thumb_%d.png",
+     kHairColumn,
+     3200,
+     VideoCategory::Hair,
+     {70, 47},
+     1.0f,
+     true,
+     FaceLayer::Hair,
+     &HairNo,
+     250},
+    {"blusher_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Blusher,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Blusher,
+     &BlusherNo,
+     0},
+    {"lipstick_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Lips,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Lipstick,
+     &LipsNo,
+     0},
+    {"lens_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Lens,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Lens,
+     &LensNo,
+     0},
+    {"lash_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Lashes,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Lash,
+     &LashNo,
+     0},
+    {"shadow_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::EyeShadow,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Shadow,
+     &ShadowNo,
+     0},
+    {"earing_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Earrings,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Earring,
+     &EaringNo,
+     0},
+    {"necklace_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Necklace,
+     {65, 45},
+     0.8f,
+     false,
+     FaceLayer::Necklace,
+     &NeclessNo,
+     0},
+    {"tikka_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Tikka,
+     {50, 45},
+     1.0f,
+     false,
+     FaceLayer::Tikka,
+     &TikkaNo,
+     0},
+    {"nose_pin_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::NosePin,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::NosePin,
+     &NosePinNo,
+     0},
+    {"bindi_thumb_%d.png",
+     kEvenColumn,
+     1770,
+     VideoCategory::Bindi,
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Bindi,
+     &BindiNo,
+     0},
+};
+
+// A category button: its picture and its height in the strip (times scaleY); they stand 300 apart
+// from x 150 (times scaleX).
+struct CategoryButton {
+    const char* image;
+    float y;
+};
+
+inline constexpr CategoryButton kButtons[kCategoryCount] = {
+    {"hair_btn.png", 170},  {"blusher_btn_1.png", 165}, {"lipstick_btn.png", 160}, {"lens_btn.png", 120},
+    {"lash_btn.png", 170},  {"shadow_btn.png", 135},    {"earing_btn.png", 155},   {"neckalce_btn.png", 160},
+    {"tikka_btn.png", 130}, {"nose_pin_btn.png", 135},  {"bindi_btn.png", 125},
+};
+
+} // namespace makeup
