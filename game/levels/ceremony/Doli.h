@@ -1,8 +1,14 @@
 #pragma once
-// Level 9, decorating the doli. Until its play is built, it runs only the creation every level shares.
-#include "game/levels/common/LevelStandIn.h"
+// Level 9, decorating the doli: four categories of seven options on the palanquin, four fixed buttons,
+// a sparkle on every change.
+#include "game/levels/ceremony/DecorLevel.h"
 
-class Doli : public LevelStandIn<Doli> {
+class Doli : public DecorLevel {
 public:
-    Doli() : LevelStandIn(192, false) {}
+    static eng::Scene* scene();
+    static Doli* create();
+
+    Doli();
+
+    void addSprites() override;
 };
