@@ -319,3 +319,76 @@ TEST_P(DecorTimeline, TheDoliButtonsAllTakeTapsFromAThirdOfASecond) {
 INSTANTIATE_TEST_SUITE_P(Sizes, DecorTimeline,
                          testing::Values(veil_test::ScreenSize{768, 1024}, veil_test::ScreenSize{1080, 1920}),
                          veil_test::sizeCaseName);
+
+TEST(DecorLevel, ButtonsAndPicturesStandWhereTheDesignPutsThemOnATallScreen) {
+    // 1080 x 1920: sx = min = 1.40625, sy = 1.875, so a model-anchored y gains (sy - min) x K.
+    const float sx = 1.40625f, sy = 1.875f, m = 1.40625f;
+    struct Place {
+        const char* file;
+        eng::Vec2 world; // the centre on the screen
+        float worldScale;
+        int z;
+    };
+    struct Case {
+        Kind kind;
+        float k;
+        std::vector<float> buttonX;
+        std::vector<Place> pictures;
+    } cases[] = {
+        {Kind::Mandap,
+         512,
+         {85, 235, 385, 535, 685, 835},
+         {{"ma_piller_back_1.png", {384 * sx, 616 * m}, m, 0},
+          {"ma_curtain_back.png", {384 * sx, 616 * m}, m, -1},
+          {"ma_pot_front_1.png", {384 * sx, 546 * m}, m, 0},
+          {"ma_curtain_front.png", {384 * sx, 546 * m}, m, -1},
+          {"ma_top.png", {384 * sx, 853 * m}, m, 0},
+          {"ma_garland_1.png", {384 * sx, 753 * m}, m, 0},
+          {"ma_kund_1.png", {382 * sx, 340 * m}, m, 0},
+          // The pit is 210 x 200: the fire sits 105 right and 138 up from its lower-left corner.
+          {"ma_fire_1.png", {382 * sx, (340 - 100 + 138) * m}, m, 0},
+          {"ma_kund_front_1.png", {382 * sx, 340 * m}, m, 0},
+          {"ma_chair_1.png", {384 * sx, 540 * m}, m, 0}}},
+        {Kind::Doli,
+         192,
+         {110, 290, 470, 660},
+         // The back is 730 x 640 and stands by the screen's y, without the offset.
+         {{"do_doli_back.png", {384 * sx, 502 * sy}, m, 0},
+          {"do_doli_shadow.png", {384 * sx + (366 - 365) * m, 502 * sy + (23 - 320) * m}, m, -1},
+          {"do_curtain_1.png", {384 * sx + (366 - 365) * m, 502 * sy + (280 - 320) * m}, m, 0},
+          {"do_top_flower_1.png", {384 * sx + (359 - 365) * m, 502 * sy + (561 - 320) * m}, m, 0},
+          {"do_doli_front.png", {384 * sx, 502 * sy}, m, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind == Kind::Mandap ? "mandap" : "doli");
+        DecorWorld world(c.kind, 1080, 1920);
+        const float offset = (sy - m) * c.k;
+        eng::Sprite* background = world.level->background();
+        EXPECT_EQ(shownFile(background), c.kind == Kind::Mandap ? "ma_bg.png" : "do_bg.png");
+        EXPECT_EQ(background->getPosition(), eng::Vec2(384 * sx, 512 * sy));
+        EXPECT_FLOAT_EQ(background->getScaleX(), sx);
+        EXPECT_FLOAT_EQ(background->getScaleY(), sy);
+        ASSERT_EQ(world.level->categoryCount(), int(c.buttonX.size()));
+        for (int tag = 1; tag <= world.level->categoryCount(); ++tag) {
+            eng::ui::Button* button = world.level->button(tag);
+            EXPECT_EQ(button->getTag(), tag);
+            EXPECT_FLOAT_EQ(button->getScale(), m);
+            EXPECT_EQ(button->getLocalZOrder(), 10);
+            const eng::Vec2 at = veil_test::worldCentre(button);
+            EXPECT_NEAR(at.x, c.buttonX[std::size_t(tag - 1)] * sx, 0.01f) << tag;
+            EXPECT_NEAR(at.y, 85 * sy, 0.01f) << tag;
+        }
+        for (const Place& p : c.pictures) {
+            SCOPED_TRACE(p.file);
+            eng::Sprite* picture = world.pictureShowing(p.file);
+            ASSERT_NE(picture, nullptr);
+            const float shift = c.kind == Kind::Mandap ? offset : 0;
+            const eng::Vec2 at = veil_test::worldCentre(picture);
+            EXPECT_NEAR(at.x, p.world.x, 0.05f);
+            EXPECT_NEAR(at.y, p.world.y + shift, 0.05f);
+            const eng::AffineTransform toWorld = picture->getNodeToWorldTransform();
+            EXPECT_NEAR(toWorld.a, p.worldScale, 1e-4f);
+            EXPECT_EQ(picture->getLocalZOrder(), p.z);
+        }
+    }
+}
