@@ -171,7 +171,13 @@ TEST_P(Mahendi3Play, FromTheDesignChoiceThroughEveryStageIntoMakeup) {
 
     ASSERT_TRUE(robot->towel());
     EXPECT_EQ(level->wipeCounter(), kWipesToDry);
-    EXPECT_GE(HeadlessGame::count("towel_use.mp3"), 1);
+    // The towel's sound starts at most once per 0.44 s.
+    std::vector<double> wipes;
+    for (const auto& call : HeadlessGame::audio().calls())
+        if (call.op == "playEffect" && call.file == "towel_use.mp3") wipes.push_back(call.time);
+    ASSERT_GE(wipes.size(), 1u);
+    for (std::size_t i = 1; i < wipes.size(); ++i)
+        EXPECT_GE(wipes[i] - wipes[i - 1], 0.44 - 1e-3) << i;
     EXPECT_EQ(opacity(kTowel), 254);
     player->wait(0.6);
     EXPECT_TRUE(level->nextPanel()->isVisible());
@@ -282,6 +288,22 @@ TEST_P(Mahendi3Play, ToolsArePickableOnlyInTheirStep) {
     robot->take(kShower);
     EXPECT_EQ(level->heldFlag(), 0) << "the shower is used up";
     player->release();
+
+    // The towel let go early goes home, hides on its stand and keeps its count.
+    const eng::Vec2 towelHome = level->towel()->getPosition();
+    EXPECT_TRUE(robot->towel(3));
+    const int wiped = level->wipeCounter();
+    EXPECT_GE(wiped, 3);
+    EXPECT_LT(wiped, kWipesToDry);
+    EXPECT_FALSE(level->stand(kTowelStand)->isVisible());
+    player->wait(0.65);
+    EXPECT_EQ(level->towel()->getPosition(), towelHome);
+    EXPECT_FALSE(level->towel()->isVisible());
+    EXPECT_TRUE(level->stand(kTowelStand)->isVisible());
+    EXPECT_EQ(level->wipeCounter(), wiped);
+    ASSERT_TRUE(robot->towel());
+    player->wait(0.6);
+    EXPECT_TRUE(level->nextPanel()->isVisible());
 
     // In each painting stage only its own tool can be picked.
     for (int stage = 1; stage <= kLastStage; ++stage) {
