@@ -80,8 +80,8 @@ public:
         gl_ = eng::HeadlessGL::create(width, height, &error);
         if (!gl_) return;
         renderer_ = std::make_unique<eng::Renderer>();
-        eng::connectDirectorToRenderer(*renderer_, eng::RenderTarget{gl_->screen().name(), 0, 0, width,
-                                                                     height, float(width), float(height)});
+        target_ = eng::RenderTarget{gl_->screen().name(), 0, 0, width, height, float(width), float(height)};
+        eng::connectDirectorToRenderer(*renderer_, target_);
     }
     ~ScreenGL() {
         eng::Director::getInstance()->reset();
@@ -93,17 +93,34 @@ public:
     ScreenGL(const ScreenGL&) = delete;
     ScreenGL& operator=(const ScreenGL&) = delete;
     bool ready() const { return gl_ != nullptr; }
+    // Long plays on large screens: frames are drawn only for the screenshots.
+    void drawOnlyForShots() {
+        drawOnlyForShots_ = true;
+        eng::Director::getInstance()->setDrawHook([](eng::Scene*) {});
+    }
     // The last frame as a player saw it, kept under build/test-shots for a person to look at; empty when
     // it was written.
     std::string shot(const std::string& name) const {
         const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
         std::filesystem::create_directories(folder);
-        return gl_ ? eng::saveScreenShot(gl_->screen(), folder + "/" + name) : "no screen";
+        if (!gl_) return "no screen";
+        if (drawOnlyForShots_) draw();
+        return eng::saveScreenShot(gl_->screen(), folder + "/" + name);
     }
 
 private:
+    void draw() const {
+        renderer_->beginFrame(target_);
+        renderer_->clear(0, 0, 0, 1);
+        if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
+            running->visit(*renderer_, eng::AffineTransform::IDENTITY);
+        renderer_->endFrame();
+    }
+
     std::unique_ptr<eng::HeadlessGL> gl_;
     std::unique_ptr<eng::Renderer> renderer_;
+    eng::RenderTarget target_;
+    bool drawOnlyForShots_ = false;
 };
 
 } // namespace front_test
