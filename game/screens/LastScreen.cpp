@@ -24,20 +24,13 @@
 #include "game/shell/Globals.h"
 #include "game/shell/Helpers.h"
 #include "game/shell/TouchForwarding.h"
+#include "game/shell/WritablePicture.h"
 
 using namespace eng;
 
 namespace {
 constexpr int kMoreGamesListTag = 1001;
 constexpr const char* kPictureFile = "RenderedImage.jpg";
-
-// Decoded straight from the file every time: a second visit must show the newly saved picture, never a
-// cached one.
-Texture2D* loadPicture() {
-    Image image;
-    if (!image.initWithFile(FileUtils::getInstance()->getWritablePath() + kPictureFile)) return nullptr;
-    return Texture2D::createWithImage(image);
-}
 } // namespace
 
 Scene* LastScreen::scene() {
@@ -66,7 +59,7 @@ bool LastScreen::init() {
 
     touchListener_ = forwardTouchesTo(this);
 
-    pictureTexture_ = loadPicture();
+    pictureTexture_ = loadWritablePicture(kPictureFile);
 
     frame_ = Sprite::create("whiteFrame.png");
     frame_->setPosition(Vec2(384 * scale_.x, 512 * scale_.y));

@@ -1,0 +1,49 @@
+#pragma once
+// What the two web pop-ups (the poster and the more-games list) share: the design factors and the visible
+// size taken at creation, the purge of unused textures that starts each creation, their own touch
+// listener, and the owner of their web requests. A pop-up that leaves the scene is gone for its answers:
+// nothing of a request sent before runs after that.
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/scene/Layer.h"
+#include "game/shell/DesignScale.h"
+#include "game/shell/TouchForwarding.h"
+
+#include <optional>
+#include <vector>
+
+namespace eng {
+class Event;
+class EventListenerTouchAllAtOnce;
+class Touch;
+} // namespace eng
+
+class WebPopUp : public eng::Layer {
+public:
+    bool init() override;
+    void onExit() override;
+
+    // The pop-up's own touch listener (there is none until the pop-up listens).
+    void TouchStatus(bool on);
+    bool isTouchEnabled() const;
+    const DesignScale& scale() const { return scale_; }
+
+    // Every touch of the screen, never taken from the screen below. Began does nothing here, moved logs
+    // "Move: X= %f  and  Y=%f" with the first touch, ended does nothing.
+    virtual void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
+
+protected:
+    void listenToTouches() { touchListener_ = forwardTouchesTo(this); }
+    const eng::HttpOwner& requests() const { return *requests_; }
+
+    DesignScale scale_;
+    eng::Size visibleSize_;
+    eng::Vec2 visibleOrigin_;
+
+private:
+    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+    std::optional<eng::HttpOwner> requests_;
+};
