@@ -31,6 +31,7 @@ protected:
         world = std::make_unique<FrontWorld>(GetParam().width, GetParam().height, front_test::offline());
         gl = std::make_unique<ScreenGL>(GetParam().width, GetParam().height);
         ASSERT_TRUE(gl->ready());
+        gl->drawOnlyForShots();
         player = std::make_unique<ScriptedPlayer>(*world);
     }
     void TearDown() override {
@@ -44,17 +45,18 @@ protected:
     float width() const { return float(GetParam().width); }
     float height() const { return float(GetParam().height); }
 
-    // Drags the map up, a screen's half at a time, until the card is in the middle band of the screen.
+    // Drags the map up, most of a screen at a time and holding still before letting go (so that it does
+    // not coast), until the card is in the middle band of the screen.
     void bringCardIntoView(LevelSelect* map, int level) {
         const eng::Node* card = map->levelButton(level);
-        const eng::Vec2 from{width() / 2, height() * 0.25f}, to{width() / 2, height() * 0.75f};
+        const eng::Vec2 from{width() / 2, height() * 0.12f}, to{width() / 2, height() * 0.88f};
         for (int drag = 0; drag < 20 && worldCentre(card).y < height() * 0.3f; ++drag) {
             player->press(from);
-            player->dragTo(to, height());
+            player->dragTo(to, 2 * height());
             for (int i = 0; i < 6; ++i)
                 player->move(to);
             player->release();
-            player->wait(1.5);
+            player->wait(0.3);
         }
     }
     void tapNext() {
