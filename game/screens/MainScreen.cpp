@@ -325,7 +325,7 @@ void MainScreen::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
 }
 
 void MainScreen::openPrivacyPage() {
-    UrlOpener::getInstance()->openURL(makerPageUrl("/privacy-policy"));
+    UrlOpener::getInstance()->openURL(privacyPageUrl());
 }
 
 void MainScreen::pressPulse(MenuItemImage* item) {

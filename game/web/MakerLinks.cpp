@@ -13,3 +13,7 @@ std::string makerPageUrl(const std::string& path) {
     if (!eng::parseHttpUrl(base, base.size(), &parts)) return std::string();
     return "https://" + parts.authority + path;
 }
+
+std::string privacyPageUrl() {
+    return makerPageUrl("/privacy-policy");
+}
