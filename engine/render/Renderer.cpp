@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace eng {
@@ -76,6 +77,48 @@ FrameBuffer* Renderer::scratchFrameBuffer(int width, int height) {
     return scratch_.get();
 }
 
+namespace {
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+Box boxOf(const Quad& q) {
+    return Box{std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x}), std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y}),
+               std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x}), std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y})};
+}
+
+// The two triangles the quad is drawn as (bl br tl, br tr tl).
+double area(const Quad& q) {
+    auto triangle = [](const Vertex& a, const Vertex& b, const Vertex& c) {
+        return std::fabs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y)) / 2;
+    };
+    return triangle(q.bl, q.br, q.tl) + triangle(q.br, q.tr, q.tl);
+}
+
+bool transparent(const Vertex& v) {
+    return v.r == 0 && v.g == 0 && v.b == 0 && v.a == 0;
+}
+
+} // namespace
+
+bool Renderer::canShow(const Quad& quad, BlendFunc blend) const {
+    const Box box = boxOf(quad);
+    if (!(box.x1 > box.x0 && box.y1 > box.y0)) return false; // no area (or not a number)
+    const RenderTarget& target = currentTarget();
+    if (box.x1 <= 0 || box.y1 <= 0 || box.x0 >= target.width || box.y0 >= target.height) return false;
+    if (!clips_.empty() && !clips_.back().empty()) {
+        const Clip& clip = clips_.back().back();
+        if (box.x1 <= clip.x0 || box.y1 <= clip.y0 || box.x0 >= clip.x1 || box.y0 >= clip.y1) return false;
+    }
+    // A source of zero leaves the destination as it is only where the destination factor keeps it.
+    const bool keepsDestination = blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA;
+    if (keepsDestination && transparent(quad.bl) && transparent(quad.br) && transparent(quad.tl) &&
+        transparent(quad.tr))
+        return false;
+    return true;
+}
+
 void Renderer::addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
                        const std::string& program) {
     addQuads(&quad, 1, texture, blend, globalZ, program);
@@ -88,7 +131,17 @@ void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, Bl
     GLProgram* glProgram = programs_.get(program);
     if (!glProgram) return;
     const std::size_t first = quads_.size();
-    quads_.insert(quads_.end(), quads, quads + count);
+    const bool onScreen = targets_.empty();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!canShow(quads[i], blend)) {
+            ++frame_.skippedQuads;
+            continue;
+        }
+        quads_.push_back(quads[i]);
+        if (onScreen) frame_.screenArea += area(quads[i]);
+    }
+    count = quads_.size() - first;
+    if (count == 0) return;
     if (!commands_.empty()) {
         Command& last = commands_.back();
         if (last.globalZ == globalZ && last.firstQuad + last.quadCount == first &&

@@ -17,6 +17,8 @@ namespace eng {
 struct FrameStats {
     unsigned drawCalls = 0;
     unsigned quads = 0;
+    unsigned skippedQuads = 0; // queued but unable to show (see addQuads)
+    double screenArea = 0;     // points covered by the quads drawn on the screen, overlaps counted again
 };
 
 // The one renderer of a GL context. Nodes queue quads while the scene is visited (in draw order); render()
@@ -36,6 +38,9 @@ public:
     static void renderNow();
 
     // Queues quads already transformed to the target's space. Texture 0 draws the vertex colour alone.
+    // Quads that cannot change a pixel are dropped here: no area, wholly outside the target or the
+    // current clip, or fully transparent under a blend that then keeps what is there (every program
+    // multiplies by the vertex colour).
     void addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
                  const std::string& program = ProgramCache::kTextured);
     void addQuads(const Quad* quads, std::size_t count, GLuint texture, BlendFunc blend, float globalZ,
@@ -84,6 +89,7 @@ private:
     void applyClip();
     void drawBatch(const Command& first, std::size_t firstQuad, std::size_t quadCount);
     void passEnded();
+    bool canShow(const Quad& quad, BlendFunc blend) const;
 
     ProgramCache programs_;
     std::vector<Quad> quads_;

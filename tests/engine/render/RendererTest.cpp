@@ -129,6 +129,49 @@ TEST_F(RendererTest, ClipKeepsDrawingInsideItsRectangle) {
     EXPECT_THAT(at(9, 9), NearPixel(Pixel{0, 0, 0, 255}, 0));
 }
 
+// Quads that cannot change a pixel are never drawn; the others are, and the picture is the same.
+TEST_F(RendererTest, QuadsThatCannotShowAreSkipped) {
+    const auto normal = eng::BlendFunc::premultiplied();
+    const eng::BlendFunc replace{GL_ONE, GL_ZERO}; // transparent still overwrites
+    const eng::BlendFunc erase{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
+    struct Case {
+        const char* name;
+        eng::Quad quad;
+        eng::BlendFunc blend;
+        bool clipped; // drawn inside a clip of (4, 4, 4, 4)
+        bool drawn;
+    } cases[] = {
+        {"on screen", rectQuad(10, 10, 4, 4), normal, false, true},
+        {"half off screen", rectQuad(-2, -2, 4, 4), normal, false, true},
+        {"off to the left", rectQuad(-8, 10, 4, 4), normal, false, false},
+        {"off above", rectQuad(10, 64, 4, 4), normal, false, false},
+        {"no width", rectQuad(10, 10, 0, 4), normal, false, false},
+        {"transparent", rectQuad(10, 10, 4, 4, {0, 0, 0, 0}), normal, false, false},
+        {"transparent eraser", rectQuad(10, 10, 4, 4, {0, 0, 0, 0}), erase, false, false},
+        {"transparent replacing", rectQuad(10, 10, 4, 4, {0, 0, 0, 0}), replace, false, true},
+        {"inside the clip", rectQuad(5, 5, 2, 2), normal, true, true},
+        {"outside the clip", rectQuad(20, 20, 2, 2), normal, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(screen);
+        renderer->clear(0, 0, 1, 1);
+        if (c.clipped) renderer->pushClip(4, 4, 4, 4);
+        renderer->addQuad(c.quad, 0, c.blend, 0);
+        if (c.clipped) renderer->popClip();
+        renderer->endFrame();
+        const eng::FrameStats stats = renderer->lastFrameStats();
+        EXPECT_EQ(stats.quads, c.drawn ? 1u : 0u);
+        EXPECT_EQ(stats.skippedQuads, c.drawn ? 0u : 1u);
+    }
+    // The area drawn on the screen, overlaps counted again: what overdraw is measured by.
+    renderer->beginFrame(screen);
+    renderer->addQuad(rectQuad(0, 0, 64, 64), 0, normal, 0);
+    renderer->addQuad(rectQuad(0, 0, 32, 64), 0, normal, 0);
+    renderer->endFrame();
+    EXPECT_DOUBLE_EQ(renderer->lastFrameStats().screenArea, 64.0 * 64 + 32 * 64);
+}
+
 TEST_F(RendererTest, BatchesLargerThanSixteenBitIndicesAreSplitAndAllDrawn) {
     // 20000 one-point quads along the rows of the screen, then one covering the last pixel.
     std::vector<eng::Quad> quads;
