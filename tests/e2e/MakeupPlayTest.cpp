@@ -116,15 +116,22 @@ TEST_P(MakeupPlay, FromEntryThroughAVideoUnlockToNextIntoDressUp) {
     EXPECT_TRUE(level->isTouchEnabled());
     EXPECT_EQ(level->currentCategory(), 1);
 
-    // Hair 7 is locked: the tap asks for a video and changes nothing.
+    // A free hair item applies at once.
     eng::Sprite* hair = level->faceLayers()[FaceLayer::Hair];
+    tapItem(1, 2, &HairNo);
+    expectApplied();
+    EXPECT_EQ(HairNo, 2);
+    EXPECT_EQ(pictureOf(hair), "hair_2.png");
+    EXPECT_EQ(level->usedCount(), 1);
+
+    // Hair 7 is locked: the tap asks for a video and changes nothing.
     tapItem(1, 7, &HairNo);
     EXPECT_EQ(world->effectsPlayed(), std::vector<std::string>{"button.mp3"});
     EXPECT_EQ(requestVideoItemIndex, 3);
     EXPECT_EQ(world->calls("loadAdcolony_Reward"), 1);
-    EXPECT_EQ(pictureOf(hair), "hair_basic.png");
-    EXPECT_EQ(HairNo, 0);
-    EXPECT_EQ(level->usedCount(), 0);
+    EXPECT_EQ(pictureOf(hair), "hair_2.png");
+    EXPECT_EQ(HairNo, 2);
+    EXPECT_EQ(level->usedCount(), 1);
     EXPECT_TRUE(level->videoLocks().badge(1, 7)->isVisible());
     shot("2-locked-tap");
 
@@ -140,6 +147,7 @@ TEST_P(MakeupPlay, FromEntryThroughAVideoUnlockToNextIntoDressUp) {
     expectApplied();
     EXPECT_EQ(HairNo, 7);
     EXPECT_EQ(pictureOf(hair), "hair_7.png");
+    EXPECT_EQ(level->usedCount(), 1);
     shot("3-hair-unlocked");
 
     for (const Step& step : kSteps) {
