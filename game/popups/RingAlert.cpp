@@ -64,7 +64,7 @@ bool RingAlert::init() {
     if (AlertIndex != 201 || !AdmobHelper::isInternetConnected()) return true; // an empty layer
 
     poster_ = Sprite::create(landscape() ? "web_poster1.png" : "web_posterPortrait.png");
-    poster_->setPosition(Vec2(posterX(), -1500 * scale_.y));
+    poster_->setPosition(slidePoint(-1500));
     poster_->setScale(scale_.min);
     poster_->setVisible(false);
     addChild(poster_);
@@ -190,14 +190,10 @@ void RingAlert::showPoster(Texture2D* texture, bool downloaded) {
     addChild(backdrop_, -1);
     backdrop_->runAction(FadeTo::create(1.0f, 145));
 
-    const float x = posterX();
-    const float y = scale_.y;
-    const float heights[3] = {landscape() ? 414.f : 552.f, landscape() ? 354.f : 472.f,
-                              landscape() ? 384.f : 512.f};
-    poster_->setPosition(Vec2(x, -1500 * y));
-    std::vector<FiniteTimeAction*> slideIn = {MoveTo::create(0.4f, Vec2(x, heights[0] * y)),
-                                              MoveTo::create(0.2f, Vec2(x, heights[1] * y)),
-                                              MoveTo::create(0.2f, Vec2(x, heights[2] * y))};
+    poster_->setPosition(slidePoint(-1500));
+    std::vector<FiniteTimeAction*> slideIn = {MoveTo::create(0.4f, slidePoint(landscape() ? 414 : 552)),
+                                              MoveTo::create(0.2f, slidePoint(landscape() ? 354 : 472)),
+                                              MoveTo::create(0.2f, slidePoint(landscape() ? 384 : 512))};
     if (downloaded) slideIn.push_back(CallFunc::create([this] { generatePosterImage(); }));
     poster_->runAction(Sequence::create(slideIn));
 }
@@ -255,11 +251,9 @@ void RingAlert::onwebClose(Ref*) {
     settings().setIntegerForKey("getPosterTurnIndex", turn + 1 > kTurns ? 1 : turn + 1);
     settings().flush();
 
-    const float x = posterX();
-    const float y = scale_.y;
-    poster_->runAction(Sequence::create({MoveTo::create(0.3f, Vec2(x, (landscape() ? 414.f : 552.f) * y)),
-                                         MoveTo::create(0.3f, Vec2(x, (landscape() ? 354.f : 472.f) * y)),
-                                         MoveTo::create(0.4f, Vec2(x, -1500 * y)),
+    poster_->runAction(Sequence::create({MoveTo::create(0.3f, slidePoint(landscape() ? 414 : 552)),
+                                         MoveTo::create(0.3f, slidePoint(landscape() ? 354 : 472)),
+                                         MoveTo::create(0.4f, slidePoint(-1500)),
                                          CallFunc::create([this] { onwebCloseDelay(); })}));
 }
 

@@ -57,7 +57,10 @@ private:
     // Gives up: no poster, and the pop-up leaves.
     void quietClose();
     bool landscape() const { return deviceOrientation == 1; }
-    float posterX() const { return (landscape() ? 512 : 384) * scale_.x; }
+    // The poster's place on its slide, at a design height: x 512 in landscape, 384 in portrait.
+    eng::Vec2 slidePoint(float designY) const {
+        return eng::Vec2((landscape() ? 512 : 384) * scale_.x, designY * scale_.y);
+    }
 
     std::string documentPath_;
     eng::Sprite* poster_ = nullptr;

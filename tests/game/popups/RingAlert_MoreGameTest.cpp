@@ -447,6 +447,23 @@ TEST(RingAlert_MoreGame, AnIconAfterPlayEndsTheChainAndAnswersForAGoneListChange
         EXPECT_EQ(w.web.hits(iconPath(3)), 0);
         EXPECT_TRUE(w.attached());
     }
+    // Taken off its screen while icon 2 is on its way, yet still alive: a detached list hears nothing.
+    {
+        ListWorld w;
+        w.web.answer(kDocument, w.withBase(moreGames(16)));
+        w.web.held(iconPath(2), LocalWebService::png(100, 100));
+        w.open();
+        ASSERT_TRUE(LocalWebService::frameUntil([&] { return w.web.hits(iconPath(2)) == 1; }));
+        w.list->removeFromParent();
+        RingIndex = 0;
+        w.web.release(iconPath(2));
+        LocalWebService::frameUntil([] { return false; }, std::chrono::milliseconds(300));
+        EXPECT_EQ(w.list->iconCounter(), 2);
+        EXPECT_EQ(webTexture[2], nullptr);
+        EXPECT_EQ(w.web.hits(iconPath(3)), 0);
+        EXPECT_EQ(AlertIndex_MoreGame, 200);
+        EXPECT_EQ(RingIndex, 0);
+    }
     // The main screen replaced while the document or icon 3 is held: nothing of the old list runs.
     for (const bool holdDocument : {true, false}) {
         SCOPED_TRACE(holdDocument ? "document" : "icon 3");
