@@ -93,18 +93,8 @@ public:
 private:
     // Small moves around a point, `movesPerFrame` in each frame, until done.
     bool workAt(eng::Vec2 at, const std::function<bool()>& done, double maxSeconds, int movesPerFrame) {
-        const long frames = long(maxSeconds / player_.frameTime());
-        const float r = 6 * level_.levelScale().minscale;
-        for (long i = 0; i < frames; ++i) {
-            if (done()) return true;
-            for (int k = 1; k < movesPerFrame; ++k) {
-                const float a = float(i * movesPerFrame + k) * 2.1f;
-                surface_.touchMove({at.x + r * std::cos(a), at.y + r * std::sin(a)});
-            }
-            const float a = float(i * movesPerFrame) * 2.1f;
-            player_.move({at.x + r * std::cos(a), at.y + r * std::sin(a)});
-        }
-        return done();
+        return workAround(player_, surface_, at, 6 * level_.levelScale().minscale, done, maxSeconds,
+                          movesPerFrame);
     }
 
     HairSpa& level_;

@@ -1,6 +1,9 @@
 #pragma once
 // What the spa robots do alike: find where a node stands on the screen, and the towel that chases the
 // shown drops.
+#include <cmath>
+#include <functional>
+
 #include "engine/scene/Node.h"
 #include "support/ScriptedPlayer.h"
 
@@ -25,6 +28,23 @@ bool wipeDropsWithTowel(Level& level, ScriptedPlayer& player, int dropCount, int
         [&] { return level.wipeCounter() >= wipes || !level.towelHeld(); }, maxSeconds);
     player.release();
     return done;
+}
+
+// Small moves on a circle of `radius` around a point, `movesPerFrame` in each frame, until `done` says
+// so or the time runs out; true when done.
+inline bool workAround(ScriptedPlayer& player, PlayerSurface& surface, eng::Vec2 at, float radius,
+                       const std::function<bool()>& done, double maxSeconds, int movesPerFrame) {
+    const long frames = long(maxSeconds / player.frameTime());
+    for (long i = 0; i < frames; ++i) {
+        if (done()) return true;
+        for (int k = 1; k < movesPerFrame; ++k) {
+            const float a = float(i * movesPerFrame + k) * 2.1f;
+            surface.touchMove({at.x + radius * std::cos(a), at.y + radius * std::sin(a)});
+        }
+        const float a = float(i * movesPerFrame) * 2.1f;
+        player.move({at.x + radius * std::cos(a), at.y + radius * std::sin(a)});
+    }
+    return done();
 }
 
 } // namespace veil_test

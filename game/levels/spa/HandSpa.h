@@ -1,8 +1,11 @@
 #pragma once
-// Level 3, the hand spa (manicure). Until its play is built, it runs only the creation every level shares.
-#include "game/levels/common/LevelStandIn.h"
+// Level 3, the hand spa (manicure): the limb spa on the hand's table.
+#include "game/levels/spa/LimbSpa.h"
 
-class HandSpa : public LevelStandIn<HandSpa> {
+class HandSpa : public LimbSpa {
 public:
-    HandSpa() : LevelStandIn(666, false) {}
+    static eng::Scene* scene() { return createLevelScene<HandSpa>(); }
+    static HandSpa* create() { return createLevel<HandSpa>(); }
+
+    HandSpa() : LimbSpa(limb_spa::kHand) {}
 };

@@ -1,8 +1,11 @@
 #pragma once
-// Level 4, the leg spa (pedicure). Until its play is built, it runs only the creation every level shares.
-#include "game/levels/common/LevelStandIn.h"
+// Level 4, the leg spa (pedicure): the limb spa on the leg's table.
+#include "game/levels/spa/LimbSpa.h"
 
-class LegSpa : public LevelStandIn<LegSpa> {
+class LegSpa : public LimbSpa {
 public:
-    LegSpa() : LevelStandIn(666, false) {}
+    static eng::Scene* scene() { return createLevelScene<LegSpa>(); }
+    static LegSpa* create() { return createLevel<LegSpa>(); }
+
+    LegSpa() : LimbSpa(limb_spa::kLeg) {}
 };
