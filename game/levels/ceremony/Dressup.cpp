@@ -7,8 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
+#include "game/levels/common/LevelSprites.h"
 #include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
 
 using namespace dressup;
 
@@ -33,9 +33,7 @@ Dressup* Dressup::create() {
 }
 
 void Dressup::addDecor() {
-    background_ = CreatSprite(this, "dress_bg.png", onLayer(384, 512), 1.0f, 0);
-    background_->setScaleX(scaleX);
-    background_->setScaleY(scaleY);
+    background_ = addStretched(this, "dress_bg.png", onLayer(384, 512), scaleX, scaleY, 0);
 }
 
 void Dressup::addSprites() {
