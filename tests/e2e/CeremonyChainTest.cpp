@@ -14,34 +14,18 @@
 #include "game/screens/LevelSelect.h"
 #include "game/shell/SettingPanel.h"
 #include "support/DecorRobot.h"
-#include "support/FrontWorld.h"
+#include "support/DrawnPlay.h"
 #include "support/ScreenSize.h"
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
 using veil_test::DecorRobot;
-using veil_test::ScriptedPlayer;
 using veil_test::worldCentre;
 
 namespace {
 
-class CeremonyChain : public testing::TestWithParam<veil_test::ScreenSize> {
+class CeremonyChain : public front_test::DrawnPlay {
 protected:
-    void SetUp() override {
-        world = std::make_unique<FrontWorld>(GetParam().width, GetParam().height, front_test::offline());
-        gl = std::make_unique<ScreenGL>(GetParam().width, GetParam().height);
-        ASSERT_TRUE(gl->ready());
-        gl->drawOnlyForShots();
-        player = std::make_unique<ScriptedPlayer>(*world);
-    }
-    void TearDown() override {
-        player.reset();
-        gl.reset();
-        world.reset();
-    }
-    void shot(const std::string& phase) {
-        EXPECT_EQ(gl->shot("ceremony_" + veil_test::sizeName(GetParam()) + "_" + phase + ".png"), "");
-    }
+    CeremonyChain() : DrawnPlay("ceremony") {}
+
     float width() const { return float(GetParam().width); }
     float height() const { return float(GetParam().height); }
 
@@ -77,10 +61,6 @@ protected:
         EXPECT_TRUE(Setting->nextButton()->isVisible());
         shot(prefix + "_next");
     }
-
-    std::unique_ptr<FrontWorld> world;
-    std::unique_ptr<ScreenGL> gl;
-    std::unique_ptr<ScriptedPlayer> player;
 };
 
 } // namespace
