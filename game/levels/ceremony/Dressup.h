@@ -3,7 +3,7 @@
 // 5 to 12 behind a rewarded video; once every category has been used, the dressed bride is saved as
 // the picture the last screen shows, and the panel offers the camera.
 #include "game/levels/ceremony/DressupTables.h"
-#include "game/levels/common/LevelTemplate.h"
+#include "game/levels/common/ChoiceLevel.h"
 
 namespace eng {
 class Ref;
@@ -12,7 +12,7 @@ class Button;
 }
 } // namespace eng
 
-class Dressup : public LevelTemplate {
+class Dressup : public ChoiceLevel {
 public:
     static eng::Scene* scene();
     static Dressup* create();
@@ -20,8 +20,14 @@ public:
     Dressup();
 
     void addSprites() override;
-    void TouchStatus(bool on) override;
-    void DelayTask(int type) override;
+
+    // The thumbnails' click handlers, one per category.
+    void DressChange(eng::Ref* sender);
+    void HairChange(eng::Ref* sender);
+    void NeclessChange(eng::Ref* sender);
+    void EaringChange(eng::Ref* sender);
+    void TikkaChange(eng::Ref* sender);
+    void NosePinChange(eng::Ref* sender);
 
     // Saves the background and the dressed bride as "RenderedImage.jpg", once per visit.
     void FinalPhoto();
@@ -29,25 +35,25 @@ public:
     // Read-only views for tests.
     eng::Sprite* background() const { return background_; }
     eng::Sprite* model() const { return model_; }
-    eng::Sprite* face() const { return face_; }
+    eng::Sprite* face() const { return faceSprite_; }
     eng::Sprite* dupatta() const { return dupatta_; }
     eng::ui::Button* tab(int category) const { return tabs_[category]; }
-    eng::Vec2 lastTouchInWorld() const { return touchWorld_; }
+    // The picture an item of the category changes (the model for a dress).
+    eng::Sprite* itemLayer(int category) const { return itemPictures(category).first; }
+    eng::ui::Button* thumbnail(int category, int item) const { return itemPanel().thumbnail(category, item); }
+    eng::Sprite* badge(int category, int item) const { return videoLocks().badge(category, item); }
 
 protected:
     void addDecor() override;
-    void touchBegan() override;
-    void touchMoved() override;
-    void touchEnded() override;
+    void onThumbnail(int category, eng::Ref* thumbnail) override;
+    ItemPictures itemPictures(int category) const override;
+    void beforeViewDone() override { FinalPhoto(); }
 
 private:
-    void storeTouch();
-
     eng::Sprite* background_ = nullptr;
     eng::Sprite* model_ = nullptr;
-    eng::Sprite* face_ = nullptr;
+    eng::Sprite* faceSprite_ = nullptr;
     eng::Sprite* dupatta_ = nullptr;
     eng::ui::Button* tabs_[dressup::kCategoryCount + 1] = {};
-    eng::Vec2 touchWorld_;
     bool photoTaken_ = false;
 };

@@ -1,4 +1,4 @@
-// The end of the dress-up level: the dressed bride saved as the last screen's picture, then the camera.
+// The end of the dress-up level: the dressed bride saved as the picture the last screen shows.
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/RenderTexture.h"
@@ -8,13 +8,6 @@
 
 namespace {
 constexpr const char* kPictureFile = "RenderedImage.jpg";
-}
-
-void Dressup::DelayTask(int type) {
-    if (type != 15) return;
-    FinalPhoto();
-    // The level stays playable after the picture: touch is left on.
-    if (Setting) Setting->ViewDone();
 }
 
 void Dressup::FinalPhoto() {

@@ -1,83 +1,87 @@
 #pragma once
 // The dress-up level's one table: its six categories in tab order (tag 1 dress .. 6 nose pin), with the
 // thumbnails' pictures and places, the lock badges, and what applying an item changes on the bride.
-#include "game/levels/common/DesignPoint.h"
-#include "game/shell/VideoKeys.h"
+#include "game/levels/common/ChoiceCategory.h"
 
 namespace dressup {
 
 inline constexpr float kAnchorK = 441.0f;
 inline constexpr int kCategoryCount = 6;
-inline constexpr int kItemCount = 12;
 
 enum Category { kDress = 1, kHair, kNecklace, kEarrings, kTikka, kNosePin };
 
-// Where a category's thumbnails stand in the list's inner container: item 1 at firstY, each next one
-// `step` lower (0: by the previous thumbnail's picture height, truncated), then each item moved down
-// by its own amount.
-struct ThumbnailColumn {
-    float firstY;
-    float step;
-    float lowered[kItemCount + 1]; // by item number; slot 0 unused
-};
+// The dress is worn by the model itself, with the dupatta over the face.
+inline constexpr const char* kDressPattern = "dress_%d.png";
+inline constexpr const char* kDupattaPattern = "dupatta_%d.png";
 
-struct CategoryRow {
-    const char* thumbnail;  // picture pattern of the thumbnails
-    ThumbnailColumn column; // their places
-    float innerHeight;      // the list's inner height while the category shows
-    DesignPoint badge;      // the lock badge in the thumbnail's own units
-    VideoCategory keys;     // the video keys of items 5..12
-    const char* picture;    // picture pattern of the item on the bride
-    float sparkleRaise;     // the sparkle at the changed picture's centre, raised by this
-    bool lockedTapClick;    // "button.mp3" on a tap on a locked item
-};
+// Dresses every 200 units, each lowered on its own; hair stacked by the thumbnails' own heights, items
+// 6..12 lowered each on its own; the jewels every 148.
+inline constexpr ThumbColumn kDressColumn = {
+    2700, 200, {0, 0, 20, 50, 85, 120, 150, 180, 210, 240, 270, 300, 330}};
+inline constexpr ThumbColumn kHairColumn = {3080, 0, {0, 0, 0, 0, 0, 0, 15, 30, 45, 50, 25, 30, 45}};
+inline constexpr ThumbColumn kJewelColumn = {1700, 148, {}};
 
-inline constexpr CategoryRow kCategories[kCategoryCount + 1] = {
-    {},
+inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
     {"dress_thumb_%d.png",
-     {2700, 200, {0, 0, 20, 50, 85, 120, 150, 180, 210, 240, 270, 300, 330}},
+     kDressColumn,
      2800,
-     {75, 47},
      VideoCategory::Dress,
-     "dress_%d.png",
-     0,
-     false},
+     {75, 47},
+     1.0f,
+     false,
+     FaceLayer::NotOnFace,
+     &DressNo,
+     0},
     {"hair_thumb_%d.png",
-     {3080, 0, {0, 0, 0, 0, 0, 0, 15, 30, 45, 50, 25, 30, 45}},
+     kHairColumn,
      3200,
-     {70, 47},
      VideoCategory::Hair,
-     "hair_%d.png",
-     250,
-     true},
+     {70, 47},
+     1.0f,
+     true,
+     FaceLayer::Hair,
+     &HairNo,
+     250},
     {"necklace_thumb_%d.png",
-     {1700, 148, {}},
+     kJewelColumn,
      1770,
-     {65, 45},
      VideoCategory::Necklace,
-     "necklace_%d.png",
-     0,
-     false},
+     {65, 45},
+     1.0f,
+     false,
+     FaceLayer::Necklace,
+     &NeclessNo,
+     0},
     {"earing_thumb_%d.png",
-     {1700, 148, {}},
+     kJewelColumn,
      1770,
-     {70, 45},
      VideoCategory::Earrings,
-     "earing_%d.png",
-     0,
-     false},
-    {"tikka_thumb_%d.png", {1700, 148, {}}, 1770, {50, 45}, VideoCategory::Tikka, "tikka_%d.png", 0, false},
-    {"nose_pin_thumb_%d.png",
-     {1700, 148, {}},
-     1770,
      {70, 45},
+     1.0f,
+     false,
+     FaceLayer::Earring,
+     &EaringNo,
+     0},
+    {"tikka_thumb_%d.png",
+     kJewelColumn,
+     1770,
+     VideoCategory::Tikka,
+     {50, 45},
+     1.0f,
+     false,
+     FaceLayer::Tikka,
+     &TikkaNo,
+     0},
+    {"nose_pin_thumb_%d.png",
+     kJewelColumn,
+     1770,
      VideoCategory::NosePin,
-     "nose_pin_%d.png",
-     0,
-     false},
+     {70, 45},
+     1.0f,
+     false,
+     FaceLayer::NosePin,
+     &NosePinNo,
+     0},
 };
-
-// The dupatta follows the dress.
-inline constexpr const char* kDupatta = "dupatta_%d.png";
 
 } // namespace dressup
