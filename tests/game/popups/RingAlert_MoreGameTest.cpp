@@ -80,8 +80,8 @@ TEST(RingAlert_MoreGame, ThePreloaderFetchesTheDocumentThenEveryIconOneAtATimeIn
     w.open();
 
     // Connecting: the overlay and the turning spinner over the screen.
-    eng::Node* connecting = w.list->connectingLayer();
-    ASSERT_NE(connecting, nullptr);
+    const eng::RefPtr<eng::Node> connecting(w.list->connectingLayer()); // looked at after its removal
+    ASSERT_NE(connecting.get(), nullptr);
     EXPECT_EQ(connecting->getLocalZOrder(), 15);
     EXPECT_EQ(w.list->spinner()->getPosition(), eng::Vec2(384 * scaleX, 492 * scaleY));
     EXPECT_FLOAT_EQ(w.list->spinner()->getScale(), minscale);
