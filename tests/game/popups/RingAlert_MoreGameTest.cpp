@@ -8,10 +8,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/screens/MainScreen.h"
+#include "game/shell/BuildSettings.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -506,4 +508,26 @@ TEST(RingAlert_MoreGame, AnIconAfterPlayEndsTheChainAndAnswersForAGoneListChange
         for (int i = 0; i < 16; ++i)
             EXPECT_NE(webTexture[i], nullptr) << i;
     }
+}
+
+TEST(RingAlert_MoreGame, AListWithoutEntriesLeavesTheMainScreensButtonOnTheStorePage) {
+    FrontWorld world;
+    LocalWebService web;
+    web.answer("/webservice/api/singlegame/5", "{}");
+    web.held("/webservice/api/banner/5", "");
+    web.answer(kDocument, R"({"moregame":[]})");
+    world.start(MainScreen::scene());
+    auto* screen = world.top<MainScreen>();
+    ASSERT_TRUE(LocalWebService::frameUntil(
+        [&] { return std::filesystem::exists(world.dir() / "data" / "moregame.json"); }));
+    EXPECT_EQ(readFile(world.dir() / "data" / "moregame.json").size(), 15u);
+    auto* preloader = dynamic_cast<RingAlert_MoreGame*>(screen->getChildByTag(1001));
+    ASSERT_NE(preloader, nullptr) << "an empty list stays attached, hidden";
+    EXPECT_FALSE(preloader->panel()->isVisible());
+    world.until(std::max(world.now(), 3.2f));
+    world.tapOn(screen->moreGamesItem());
+    EXPECT_EQ(screen->getChildByTag(1005), nullptr);
+    ASSERT_EQ(world.urls().opened().size(), 1u);
+    EXPECT_EQ(world.urls().opened().back(), kDeveloperPageLink);
+    EXPECT_TRUE(web.requested("/icons/").empty());
 }
