@@ -8,7 +8,6 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/WebServiceBase.h"
 #include "game/shell/BuildSettings.h"
-#include "game/shell/ConnectivityProbe.h"
 #include "game/shell/JavaMethods.h"
 #include "game/shell/JniExports.h"
 
@@ -26,6 +25,7 @@ DesktopActivity* DesktopActivity::install(const Options& options) {
     uninstall();
     current = eng::adoptRef(new DesktopActivity(options));
     current->registerMethods();
+    if (!options.offline) current->startProbe();
     if (options.initGameAtStart)
         current->later(0, "initGame", [] { JNI_NATIVE(initGameViaNative)(nullptr, nullptr); });
     return current.get();
@@ -62,14 +62,28 @@ void DesktopActivity::later(float seconds, const std::string& key, std::function
                                                            false, key);
 }
 
+void DesktopActivity::startProbe() {
+    connectivity_.probe(eng::WebServiceBase::get());
+    probedAt_ = gameTime();
+}
+
+// Answers from the latest finished probe, so that a service that does not answer never holds up a frame.
+// Only the first question about a service waits for its probe, for 200 ms at the most.
 bool DesktopActivity::connected() {
     if (options_.offline) return false;
-    const float now = gameTime();
-    if (connectedCheckedAt_ < 0 || now - connectedCheckedAt_ >= options_.connectivityCacheSeconds) {
-        connectedCache_ = webServiceAnswers(eng::WebServiceBase::get());
-        connectedCheckedAt_ = now;
+    const std::string service = eng::WebServiceBase::get();
+    if (connectivity_.service() != service ||
+        (!connectivity_.running() && gameTime() - probedAt_ >= options_.connectivityCacheSeconds))
+        startProbe();
+    if (waitedFor_ != service) {
+        waitedFor_ = service;
+        connectivity_.waitForAnswer(std::chrono::milliseconds(200));
     }
-    return connectedCache_;
+    return connectivity_.answer().value_or(false);
+}
+
+bool DesktopActivity::waitForConnectivityProbe() const {
+    return connectivity_.waitUntilIdle(std::chrono::seconds(5));
 }
 
 void DesktopActivity::registerMethods() {

@@ -2,6 +2,7 @@
 #include "game/screens/MainScreen.h"
 #include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventListenerTouch.h"
+#include "engine/platform/WebServiceBase.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
@@ -10,10 +11,13 @@
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
+#include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
+#include "support/LoopbackListener.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -294,6 +298,43 @@ TEST(MainScreen, MoreGamesFollowsItsDecisionTable) {
             EXPECT_FALSE(screen->isTouchEnabled());
         }
     }
+}
+
+TEST(MainScreen, AServiceThatDoesNotAnswerNeverHoldsUpTheTitle) {
+    // It resolves, but its accept queue is full: connects hang until the probe gives up.
+    test_support::LoopbackListener hanging(0);
+    ASSERT_TRUE(hanging.fillBacklog());
+    eng::WebServiceBase::set(hanging.url());
+    {
+        using Clock = std::chrono::steady_clock;
+        FrontWorld world(1080, 1920); // online: the launch probe starts now
+        const Clock::time_point created = Clock::now();
+        world.start(MainScreen::scene());
+        // The creation asks first, and may wait for the launch probe, but never for the probe's 1.5 s.
+        EXPECT_LT(Clock::now() - created, std::chrono::milliseconds(1000));
+        auto* screen = world.top<MainScreen>();
+        ASSERT_NE(screen, nullptr);
+        // With the launch probe over, the question after 5 s starts a refresh.
+        ASSERT_TRUE(world.activity().waitForConnectivityProbe());
+        Clock::duration slowest{};
+        // Eight seconds of the title, with more-games taps before and after a refresh is due. Input is
+        // handled as it comes, so each frame is timed with the touches that come before it.
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            const Clock::time_point start = Clock::now();
+            const eng::Vec2 moreGames = FrontWorld::centreOf(screen->moreGamesItem());
+            if (frame == 200 || frame == 400) world.touchDown(moreGames);
+            if (frame == 201 || frame == 401) world.touchUp(moreGames);
+            world.frame(1.0f / 60);
+            slowest = std::max(slowest, Clock::now() - start);
+        }
+        EXPECT_LT(slowest, std::chrono::milliseconds(50))
+            << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+        EXPECT_EQ(world.count("button.mp3"), 2) << "both taps reached the button";
+        EXPECT_TRUE(world.urls().opened().empty());
+        ASSERT_TRUE(world.activity().waitForConnectivityProbe());
+        EXPECT_FALSE(AdmobHelper::isInternetConnected());
+    }
+    eng::WebServiceBase::reset();
 }
 
 TEST(MainScreen, RateShareAndThePrivacyLinkOpenTheirPages) {

@@ -80,10 +80,16 @@ TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
     ShellWorld world;
     auto service = std::make_unique<test_support::LoopbackListener>();
     eng::WebServiceBase::set(service->url());
-    EXPECT_TRUE(AdmobHelper::isInternetConnected());
+    EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "a new service's first question waits for its probe";
     service.reset();
     EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "the answer is kept a few seconds";
-    world.advance(5.1f);
+    world.advance(4.9f);
+    EXPECT_TRUE(AdmobHelper::isInternetConnected());
+    ASSERT_TRUE(world.activity().waitForConnectivityProbe());
+    EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "no new probe within 5 s";
+    world.advance(0.2f);
+    EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "a new probe starts; the finished one answers";
+    ASSERT_TRUE(world.activity().waitForConnectivityProbe());
     EXPECT_FALSE(AdmobHelper::isInternetConnected());
     eng::WebServiceBase::reset();
 }
