@@ -173,7 +173,7 @@ void LevelSelect::touchbtn1(Ref* sender) {
 
     successParticle_ = ParticleSystem::create("success.plist");
     successParticle_->setPosition(centreOf(button));
-    button->addChild(successParticle_);
+    button->addChild(successParticle_.get());
     successParticle_->setGlobalZOrder(1);
 
     TouchStatus(false);

@@ -3,9 +3,11 @@
 // bar, home at the top left and more games at the top right. The first five visits play a scroll hint
 // down to the last level and back. A level button sparkles, speaks the level's name and enters the
 // level 3 s later.
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "game/shell/DesignScale.h"
 
 #include <array>
@@ -17,7 +19,6 @@ class EventListenerKeyboard;
 class EventListenerTouchAllAtOnce;
 class Menu;
 class MenuItemImage;
-class ParticleSystem;
 class Ref;
 class Scene;
 class Sprite;
@@ -63,7 +64,7 @@ public:
     eng::Menu* menu() const { return menu_; }
     eng::MenuItemImage* homeItem() const { return homeItem_; }
     eng::MenuItemImage* moreGamesItem() const { return moreGamesItem_; }
-    eng::ParticleSystem* successParticle() const { return successParticle_; }
+    eng::ParticleSystem* successParticle() const { return successParticle_.get(); }
     bool isTouchEnabled() const;
     bool isLeaving() const { return leaving_; }
     eng::Vec2 lastTouchPoint() const { return lastTouch_; }
@@ -80,7 +81,8 @@ private:
     eng::Menu* menu_ = nullptr;
     eng::MenuItemImage* homeItem_ = nullptr;
     eng::MenuItemImage* moreGamesItem_ = nullptr;
-    eng::ParticleSystem* successParticle_ = nullptr;
+    // Held, because the sparkle removes itself from the button when it ends.
+    eng::RefPtr<eng::ParticleSystem> successParticle_;
     eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     // Set once a level or home has been chosen: the map leaves once and nothing turns its input back on.

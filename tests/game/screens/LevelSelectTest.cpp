@@ -138,6 +138,7 @@ TEST(LevelSelect, ALevelButtonSpeaksSparklesAndEntersItsLevelThreeSecondsLater) 
 
             world.advance(2.9f);
             EXPECT_EQ(world.topClass(), "LevelSelect");
+            EXPECT_EQ(map->successParticle()->getParent(), nullptr) << "the sparkle has ended";
             world.advance(0.2f);
             EXPECT_NE(dynamic_cast<eng::TransitionFade*>(eng::Director::getInstance()->getRunningScene()),
                       nullptr);
