@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/LevelSprites.h"
 #include "game/levels/common/TappingHint.h"
+#include "game/shell/Globals.h"
 #include "game/shell/Helpers.h"
 
 using namespace hair_spa;
@@ -35,6 +36,7 @@ void HairSpa::addDecor() {
 }
 
 void HairSpa::addSprites() {
+    SubView = 3; // nothing reads it before a mehndi view writes its own
     const float ms = minscale;
     tipBox_ = addHidden(this, "detectSpr_img.png", onLayer(502, 394), ms, 17);
     model_ = CreatSprite(this, "hs_model.png", onLayer(392, 478), ms, 0);

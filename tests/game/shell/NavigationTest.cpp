@@ -25,7 +25,8 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         {"onFaceSpa", ScreenManager::onFaceSpa, "FaceSpa", 1, -1, 1, false, true, 1.5f},
-        {"onHairSpa", ScreenManager::onHairSpa, "HairSpa", 2, -1, 1, false, true, 1.5f},
+        // The hair spa's own creation writes SubView 3.
+        {"onHairSpa", ScreenManager::onHairSpa, "HairSpa", 2, 3, 1, false, true, 1.5f},
         {"onHandSpa", ScreenManager::onHandSpa, "HandSpa", 3, -1, 1, false, true, 1.5f},
         {"onLegSpa", ScreenManager::onLegSpa, "LegSpa", 4, -1, 1, false, true, 1.5f},
         {"onMahendi1", ScreenManager::onMahendi1, "Mahendi1", 5, 1, 1, false, true, 1.5f},
