@@ -15,8 +15,8 @@ public:
 };
 
 // Runs its actions one after the other. Actions of zero duration end as soon as they are reached, and the
-// sequence goes on with the next one in the same step. Null entries are skipped, so the cocos-style
-// trailing nullptr is fine.
+// sequence goes on with the next one in the same step. Null entries are skipped, so a list that ends
+// with a nullptr marker works as well.
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);

@@ -57,7 +57,7 @@ TEST_F(AnimateTest, ShowsEachFrameForItsDelayAndKeepsTheLast) {
     animate->release();
 }
 
-// A cocos-style "-1" loop count arrives as the largest unsigned: the frames still take turns.
+// A loop count of -1 passed as unsigned arrives as the largest value: the frames still take turns.
 TEST_F(AnimateTest, LoopsAndRestoresTheOriginalWhenAsked) {
     for (unsigned loops : {2u, 3000000000u, 4294967295u}) {
         SCOPED_TRACE(loops);
