@@ -15,12 +15,12 @@
 #include "engine/host/HeadlessGL.h"
 #include "engine/host/ScreenShot.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/RecordingAudio.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/Globals.h"
+#include "support/RecordedAudio.h"
 #include "support/ScriptedPlayer.h"
 
 namespace veil_test {
@@ -97,16 +97,9 @@ public:
         return eng::saveScreenShot(gl_->screen(), path);
     }
 
-    static eng::RecordingAudio& audio() {
-        return dynamic_cast<eng::RecordingAudio&>(*eng::AudioEngine::getInstance());
-    }
-    // Effects played (in order) since the last clear, optionally only those among `files`.
-    static std::vector<std::string> effects() {
-        std::vector<std::string> out;
-        for (const auto& call : audio().calls())
-            if (call.op == "playEffect") out.push_back(call.file);
-        return out;
-    }
+    static eng::RecordingAudio& audio() { return recordedAudio(); }
+    // Effects played (in order) since the last clear.
+    static std::vector<std::string> effects() { return playedEffects(); }
     static int count(const std::string& file) {
         int n = 0;
         for (const std::string& played : effects())

@@ -19,6 +19,7 @@
 #include "game/shell/DesktopActivity.h"
 #include "game/shell/Globals.h"
 #include "game/shell/RunningLayer.h"
+#include "support/RecordedAudio.h"
 
 #include <filesystem>
 #include <fstream>
@@ -132,15 +133,8 @@ public:
         frames(1);
     }
 
-    eng::RecordingAudio& audio() const {
-        return *dynamic_cast<eng::RecordingAudio*>(eng::AudioEngine::getInstance());
-    }
-    std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const auto& call : audio().calls())
-            if (call.op == "playEffect") files.push_back(call.file);
-        return files;
-    }
+    eng::RecordingAudio& audio() const { return veil_test::recordedAudio(); }
+    std::vector<std::string> effectsPlayed() const { return veil_test::playedEffects(); }
     DesktopActivity& activity() const { return *activity_; }
     eng::RecordingMessageBox& boxes() const { return *boxes_; }
     eng::RecordingUrlOpener& urls() const { return *urls_; }

@@ -4,9 +4,10 @@
 #include "game/levels/common/SoundThrottle.h"
 
 #include "engine/core/Director.h"
-#include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Scene.h"
+#include "support/RecordedAudio.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,14 +29,9 @@ protected:
         eng::Director::getInstance()->reset();
         eng::AudioEngine::end();
     }
-    static eng::RecordingAudio& audio() {
-        return dynamic_cast<eng::RecordingAudio&>(*eng::AudioEngine::getInstance());
-    }
     static int plays(const std::string& file) {
-        int n = 0;
-        for (const auto& call : audio().calls())
-            if (call.op == "playEffect" && call.file == file) ++n;
-        return n;
+        const std::vector<std::string> played = veil_test::playedEffects();
+        return static_cast<int>(std::count(played.begin(), played.end(), file));
     }
 
     eng::Scene* scene = nullptr;
@@ -112,7 +108,7 @@ TEST_F(TimingIdiomsTest, PacedCounterRisesOncePerDelay) {
     EXPECT_EQ(counts[0], counts[1]);
     EXPECT_LE(counts[0], 10);
     EXPECT_GE(counts[0], 5);
-    EXPECT_TRUE(audio().calls().empty());
+    EXPECT_TRUE(veil_test::recordedAudio().calls().empty());
 }
 
 TEST_F(TimingIdiomsTest, StoppingTheHolderReArmsTheThrottle) {
