@@ -283,8 +283,8 @@ TEST_P(FaceSpaPlay, PhaseTwoInEveryOrderShowsTheNextPanelOnceAfterTheLast) {
 }
 
 TEST_P(FaceSpaPlay, PhaseThreeOrdersAndTheSteamerUsedAgainAfter200) {
-    // Tweezer, pads, then the steamer; and steamer, steamer again, tweezer, pads (which the Part's
-    // equality test would lock).
+    // Tweezer, pads, then the steamer; and steamer, steamer again, tweezer, pads: the phase must still
+    // end although the steamer's count has gone past 200.
     const std::vector<std::vector<int>> orders = {{3, 2, 1}, {1, 1, 3, 2}};
     for (std::size_t o = 0; o < orders.size(); ++o) {
         if (o) {
@@ -340,9 +340,35 @@ TEST_P(FaceSpaPlay, ClockAndTheLaterOfMaskAndClockUnlocksTheLastShower) {
     EXPECT_EQ(level->tool(15)->getOpacity(), 254);
     player->wait(0.3);
     EXPECT_EQ(level->tool(15)->getOpacity(), 255);
-    EXPECT_TRUE(robot->rinse(15));
-    // The slices lie until the water spot reaches them, then fall off the screen.
+    // The slices lie on the eyes until the water spot reaches them, then fall straight off the screen.
+    const eng::Vec2 lying[] = {level->tool(13)->getPosition(), level->tool(14)->getPosition()};
+    for (int n : {13, 14})
+        EXPECT_EQ(level->tool(n)->getOpacity(), 254) << n;
+    EXPECT_TRUE(robot->rinse(15, 12, {lying[0], lying[1]}));
     EXPECT_TRUE(nextPanelShows());
+    player->wait(0.8);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(level->tool(13 + i)->getPosition(), eng::Vec2(lying[i].x, -500)) << 13 + i;
+}
+
+TEST_P(FaceSpaPlay, ARinseThatMissesTheSlicesLeavesThemLying) {
+    skipToPhase(4);
+    robot->paint(12);
+    robot->drop(13, level->eyeTarget(1));
+    robot->drop(14, level->eyeTarget(2));
+    player->wait(0.7 + 4 + 0.1 + 2.1);
+    const eng::Vec2 lying[] = {level->tool(13)->getPosition(), level->tool(14)->getPosition()};
+    // The water spot stays low on the face, below the eyes.
+    robot->take(15);
+    const eng::Rect face = level->faceBox()->getBoundingBox();
+    const eng::Vec2 low{face.getMidX(), face.getMinY()};
+    player->dragTo(robot->showerAt(low), robot->speed());
+    player->rubAround(robot->showerAt(low), 4, 8.0);
+    player->release();
+    ASSERT_TRUE(nextPanelShows());
+    player->wait(0.8);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(level->tool(13 + i)->getPosition(), lying[i]) << 13 + i;
 }
 
 TEST_P(FaceSpaPlay, SliceOntoAnOccupiedEyeGoesHomeAndTheEyesStayClosed) {
@@ -383,16 +409,33 @@ TEST_P(FaceSpaPlay, PhaseTwoDetails) {
     // Tapping where the strip will lie does nothing before it is dropped.
     player->tap(FaceSpaRobot::world(level->appliedStrip()));
     EXPECT_TRUE(level->overlay("nose_dirt.png")->isVisible());
-    // Dropped away from the nose, the strip goes home.
+    // Picked up, the strip shows the nose marker; dropped away from the nose, it goes home and the
+    // marker goes.
     const eng::Vec2 stripHome = level->tool(6)->getPosition();
+    EXPECT_FALSE(level->noseMarker()->isVisible());
     robot->take(6);
+    EXPECT_TRUE(level->noseMarker()->isVisible());
     player->dragTo({50, 900}, robot->speed());
     player->release();
+    EXPECT_FALSE(level->noseMarker()->isVisible());
     player->wait(0.6);
     EXPECT_EQ(level->tool(6)->getPosition(), stripHome);
     EXPECT_FALSE(level->appliedStrip()->isVisible());
+    // Dropped on the nose, it lies there and the marker goes too.
+    robot->take(6);
+    EXPECT_TRUE(level->noseMarker()->isVisible());
+    player->dragTo(FaceSpaRobot::world(level->noseDropBox()), robot->speed());
+    player->release();
+    EXPECT_FALSE(level->noseMarker()->isVisible());
+    EXPECT_TRUE(level->appliedStrip()->isVisible());
 
-    // The remover lifted after three spots: the markers go; picked again, only four show.
+    // The remover shows a marker on each of the seven spots; lifted after three spots, the markers go;
+    // picked again, only the four spots left have theirs.
+    robot->take(5);
+    for (int k = 1; k <= face_spa::kSpotCount; ++k)
+        EXPECT_TRUE(level->pimpleMarker(k)->isVisible()) << k;
+    player->release();
+    player->wait(0.6);
     std::vector<eng::Sprite*> firstThree;
     for (int k = 1; k <= 3; ++k)
         firstThree.push_back(level->acneDetector(1, k));
@@ -402,22 +445,41 @@ TEST_P(FaceSpaPlay, PhaseTwoDetails) {
         EXPECT_FALSE(level->pimpleMarker(k)->isVisible());
     player->wait(0.6);
     robot->take(5);
-    int shown = 0;
     for (int k = 1; k <= face_spa::kSpotCount; ++k)
-        shown += level->acneSpot(1, k)->getOpacity() > 0;
-    EXPECT_EQ(shown, 4);
+        EXPECT_EQ(level->pimpleMarker(k)->isVisible(), k > 3) << k;
     player->release();
+    for (int k = 1; k <= face_spa::kSpotCount; ++k)
+        EXPECT_FALSE(level->pimpleMarker(k)->isVisible()) << k;
     player->wait(0.6);
 }
 
 TEST_P(FaceSpaPlay, PhaseThreeDetails) {
     skipToPhase(3);
-    // A pad fits only its own eye.
+    // A pad shows the markers of both empty eyes and fits only its own; a miss hides the markers.
     const eng::Vec2 padHome = level->tool(9)->getPosition();
-    robot->drop(9, level->eyeTarget(2));
+    robot->take(9);
+    EXPECT_TRUE(level->padMarker(1)->isVisible());
+    EXPECT_TRUE(level->padMarker(2)->isVisible());
+    player->dragTo(FaceSpaRobot::world(level->eyeTarget(2)), robot->speed());
+    player->release();
+    EXPECT_FALSE(level->padMarker(1)->isVisible());
+    EXPECT_FALSE(level->padMarker(2)->isVisible());
     player->wait(0.6);
     EXPECT_EQ(level->tool(9)->getPosition(), padHome);
     EXPECT_FALSE(level->placedPad(1)->isVisible());
+    // Placed, the pad hides its own marker; the other eye's stays until its pad lies.
+    robot->drop(9, level->eyeTarget(1));
+    EXPECT_TRUE(level->placedPad(1)->isVisible());
+    EXPECT_FALSE(level->padMarker(1)->isVisible());
+    EXPECT_TRUE(level->padMarker(2)->isVisible());
+    robot->take(10);
+    EXPECT_FALSE(level->padMarker(1)->isVisible()) << "the left eye has its pad";
+    EXPECT_TRUE(level->padMarker(2)->isVisible());
+    player->dragTo(FaceSpaRobot::world(level->eyeTarget(2)), robot->speed());
+    player->release();
+    EXPECT_TRUE(level->placedPad(2)->isVisible());
+    EXPECT_FALSE(level->padMarker(2)->isVisible());
+    player->wait(3.7);
 
     // The steamer held still counts nothing; only moves over the face count.
     robot->take(8);

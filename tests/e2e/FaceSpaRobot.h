@@ -49,11 +49,16 @@ public:
         player_.release();
     }
 
-    // The rinses: the water spot over the face box until the mask is gone and the Next panel shows.
-    bool rinse(int tool, double maxSeconds = 12) {
+    // Where the finger goes for the shower's water spot to be at `spot`.
+    eng::Vec2 showerAt(eng::Vec2 spot) const { return spot - level_.levelScale().offset({-140, -100}); }
+
+    // The rinses: the water spot over the face box until the mask is gone and the Next panel shows,
+    // after passing over the points `spotFirst` (if any).
+    bool rinse(int tool, double maxSeconds = 12, const std::vector<eng::Vec2>& spotFirst = {}) {
         take(tool);
-        const eng::Vec2 target =
-            centre(level_.faceBox()->getBoundingBox()) - level_.levelScale().offset({-140, -100});
+        for (const eng::Vec2& spot : spotFirst)
+            player_.dragTo(showerAt(spot), speed());
+        const eng::Vec2 target = showerAt(centre(level_.faceBox()->getBoundingBox()));
         player_.dragTo(target, speed());
         const bool done = rubUntil(
             target, [this] { return level_.heldFlag() == 0; }, maxSeconds);

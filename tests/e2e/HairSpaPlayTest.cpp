@@ -277,7 +277,14 @@ TEST_P(HairSpaPlay, MagnifierLetGoBeforeTheTargetGoesHomeAndDoorsStayShutUnderTh
 
     robot->magnifier();
     player->wait(0.45);
-    // Under the dimmer only the lice answer: the towel and the Next panel do not.
+    // Under the dimmer only the lice answer: the towel and the Next panel do not, even where they
+    // would stand in play.
+    const eng::Vec2 towelAway = level->towel()->getPosition();
+    level->towel()->setPosition(level->levelScale().modelAnchored(670, 635));
+    player->press(HairSpaRobot::world(level->towel()));
+    EXPECT_FALSE(level->towelHeld());
+    player->release();
+    level->towel()->setPosition(towelAway);
     level->nextPanel()->setVisible(true);
     robot->tapNextPanel();
     EXPECT_EQ(level->phaseCounter(), 0);
@@ -438,16 +445,15 @@ TEST_P(HairSpaPlay, MissesChangeNothingAndTheTowelLetGoEarlyGoesBack) {
     EXPECT_EQ(level->wipeCounter(), 10);
 }
 
-// While one finger holds a tool, another finger picks and moves nothing.
+// While one finger holds a tool or the towel, another finger picks, taps and moves nothing.
 TEST_P(HairSpaPlay, ASecondFingerNeitherPicksNorMoves) {
     reachPhase1();
     robot->take(kShampoo);
     const eng::Vec2 held = level->tool(kShampoo)->getPosition();
     game->useFinger(2);
-    game->touchDown(HairSpaRobot::world(level->towel()));
-    game->touchMove(HairSpaRobot::world(level->dropTarget()));
+    game->touchDown(HairSpaRobot::world(level->dropTarget()));
+    game->touchMove(HairSpaRobot::world(level->dropTarget()) + eng::Vec2{2, 2});
     player->frames(1);
-    EXPECT_FALSE(level->towelHeld());
     EXPECT_EQ(level->tool(kShampoo)->getPosition(), held);
     EXPECT_EQ(opacity(kShampoo), 255);
     game->touchUp(HairSpaRobot::world(level->dropTarget()));
@@ -456,6 +462,43 @@ TEST_P(HairSpaPlay, ASecondFingerNeitherPicksNorMoves) {
     player->dragTo(HairSpaRobot::world(level->dropTarget()), robot->speed());
     EXPECT_EQ(opacity(kShampoo), 254);
     player->release();
+
+    // After the rinse the towel has come in and the Next panel shows: one finger holds the towel.
+    player->wait(1.25);
+    ASSERT_TRUE(robot->rub());
+    player->wait(0.6);
+    ASSERT_TRUE(robot->rinse(kFirstShower));
+    player->wait(1.3);
+    ASSERT_TRUE(nextPanelShows());
+    const eng::Vec2 towelAt = HairSpaRobot::world(level->towel());
+    player->press(towelAt);
+    ASSERT_TRUE(level->towelHeld());
+    game->useFinger(2);
+    // A tap on the Next panel changes no phase.
+    const eng::Vec2 panel = HairSpaRobot::world(level->nextPanel());
+    game->touchDown(panel);
+    player->frames(1);
+    game->touchUp(panel);
+    player->frames(1);
+    EXPECT_EQ(level->phaseCounter(), 1);
+    EXPECT_TRUE(level->towelHeld());
+    // Drawn over every drop, it wipes none and the towel stays under the first finger.
+    game->touchDown(towelAt);
+    player->frames(1);
+    for (int i = 1; i <= kDropCount; ++i) {
+        game->touchMove(HairSpaRobot::world(level->drop(i)));
+        player->frames(1);
+    }
+    EXPECT_EQ(level->wipeCounter(), 0);
+    for (int i = 1; i <= kDropCount; ++i)
+        EXPECT_TRUE(level->drop(i)->isVisible()) << i;
+    EXPECT_EQ(HairSpaRobot::world(level->towel()), towelAt);
+    game->touchUp(HairSpaRobot::world(level->drop(kDropCount)));
+    player->frames(1);
+    EXPECT_TRUE(level->towelHeld()) << "the second finger lets go of nothing";
+    game->useFinger(1);
+    player->release();
+    EXPECT_FALSE(level->towelHeld());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HairSpaPlay, testing::Values(Screen{768, 1024}, Screen{1080, 1920}),

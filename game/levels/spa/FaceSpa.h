@@ -59,6 +59,8 @@ public:
     eng::Sprite* browHair(int n) const { return browHairs_[n]; }
     eng::Sprite* pimpleMarker(int n) const { return pimpleMarkers_[n]; }
     eng::Sprite* placedPad(int side) const { return side == 1 ? placedPadLeft_ : placedPadRight_; }
+    eng::Sprite* padMarker(int side) const { return side == 1 ? padMarkerLeft_ : padMarkerRight_; }
+    eng::Sprite* noseMarker() const { return noseMarker_; }
     eng::SkeletonNode* clock() const { return clock_; }
     const Eraser& eraser() const { return eraser_; }
 
