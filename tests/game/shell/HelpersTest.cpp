@@ -3,7 +3,6 @@
 #include "game/shell/Helpers.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/PraiseClips.h"
 #include "game/shell/SettingPanel.h"
 #include "support/ShellWorld.h"
 
@@ -29,17 +28,27 @@ TEST(Helpers, ShowAdAsksForTheInterstitialFirstThenShowsOrHidesTheBanner) {
     }
 }
 
-TEST(Helpers, PraisePlaysOneClipACallAndEveryClipOverManyCalls) {
+TEST(Helpers, PraisePlaysOneClipACallByTheDrawAndEveryClipOverManyCalls) {
+    // The fifteen clips, by the index the draw picks.
+    const std::vector<std::string> clips = {
+        "awesome.mp3",   "fantastic.mp3", "how ameing.mp3", "have a so much fun.mp3", "impressive.mp3",
+        "nice work.mp3", "perfect.mp3",   "thank you.mp3",  "wonderful.mp3",          "superb.mp3",
+        "very good.mp3", "well done.mp3", "nice going.mp3", "mind blowing.mp3",       "marvelous.mp3",
+    };
     ShellWorld world;
+    eng::random::seed(7);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 401; ++i)
+        expected.push_back(clips[eng::random::next() % 15]);
     eng::random::seed(7);
     Apprication();
     ASSERT_EQ(world.effectsPlayed().size(), 1u);
     for (int i = 0; i < 400; ++i)
         Apprication();
     const auto played = world.effectsPlayed();
-    EXPECT_EQ(played.size(), 401u);
+    EXPECT_EQ(played, expected);
     const std::set<std::string> distinct(played.begin(), played.end());
-    EXPECT_EQ(distinct, std::set<std::string>(kPraiseClips.begin(), kPraiseClips.end()));
+    EXPECT_EQ(distinct, std::set<std::string>(clips.begin(), clips.end()));
 }
 
 TEST(Helpers, CreatSpriteScalesPlacesAndAddsAtItsZOrder) {
