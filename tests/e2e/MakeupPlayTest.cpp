@@ -14,16 +14,12 @@
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SettingPanel.h"
 #include "support/ChoiceLevelReach.h"
-#include "support/FrontWorld.h"
-#include "support/ScreenSize.h"
+#include "support/DrawnPlay.h"
 
 namespace {
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
 using veil_test::pictureOf;
 using veil_test::ScreenSize;
-using veil_test::sizeName;
 
 // Each category as a player meets it: the item tapped, its face layer's picture and global.
 struct Step {
@@ -45,14 +41,12 @@ const FaceLayer kLayerOf[] = {FaceLayer::NotOnFace, FaceLayer::Hair,  FaceLayer:
                               FaceLayer::Lens,      FaceLayer::Lash,  FaceLayer::Shadow,  FaceLayer::Earring,
                               FaceLayer::Necklace,  FaceLayer::Tikka, FaceLayer::NosePin, FaceLayer::Bindi};
 
-class MakeupPlay : public testing::TestWithParam<ScreenSize> {
+class MakeupPlay : public front_test::DrawnPlay {
 protected:
+    MakeupPlay() : DrawnPlay("makeup") {}
+
     void SetUp() override {
-        world = std::make_unique<FrontWorld>(GetParam().width, GetParam().height);
-        gl = std::make_unique<ScreenGL>(GetParam().width, GetParam().height);
-        ASSERT_TRUE(gl->ready());
-        gl->drawOnlyForShots();
-        player = std::make_unique<veil_test::ScriptedPlayer>(*world);
+        DrawnPlay::SetUp();
         missing = std::make_unique<eng::MissingAssets>(*eng::FileUtils::getInstance());
         world->start(eng::Scene::create());
         LevelNumber = 5;
@@ -65,14 +59,9 @@ protected:
     }
     void TearDown() override {
         missing.reset();
-        player.reset();
-        gl.reset();
-        world.reset();
+        DrawnPlay::TearDown();
     }
 
-    void shot(const std::string& phase) {
-        EXPECT_EQ(gl->shot("makeup_" + sizeName(GetParam()) + "_" + phase + ".png"), "");
-    }
     eng::ui::Button* thumb(int category, int item) const {
         return level->itemPanel().thumbnail(category, item);
     }
@@ -104,9 +93,6 @@ protected:
             EXPECT_EQ(played[3 + i], extra[i]);
     }
 
-    std::unique_ptr<FrontWorld> world;
-    std::unique_ptr<ScreenGL> gl;
-    std::unique_ptr<veil_test::ScriptedPlayer> player;
     std::unique_ptr<eng::MissingAssets> missing;
     Makeup* level = nullptr;
 };
