@@ -59,112 +59,69 @@ int colourDistance(const std::uint8_t* a, const std::uint8_t* b) {
 
 } // namespace
 
-// The bride's globals at creation, and what the face layers with a global and the model then show: in
-// FaceLayer order shadow, lens, lash, blusher, necklace, hair, earring, lipstick, tikka, nose pin, bindi
-// (a hidden layer as ""), then the model and the dupatta.
+namespace {
+
+// The bride's globals at creation, in the order shadow, lens, lash, blusher, necklace, hair, earring,
+// lipstick, tikka, nose pin, bindi, dress; what the face layers with a global then show in that order
+// (a hidden layer as ""), and the model and the dupatta ("" while hidden).
+int* const kBrideGlobals[12] = {&ShadowNo, &LensNo, &LashNo,  &BlusherNo, &NeclessNo, &HairNo,
+                                &EaringNo, &LipsNo, &TikkaNo, &NosePinNo, &BindiNo,   &DressNo};
+constexpr FaceLayer kChosenLayers[11] = {FaceLayer::Shadow,  FaceLayer::Lens,     FaceLayer::Lash,
+                                         FaceLayer::Blusher, FaceLayer::Necklace, FaceLayer::Hair,
+                                         FaceLayer::Earring, FaceLayer::Lipstick, FaceLayer::Tikka,
+                                         FaceLayer::NosePin, FaceLayer::Bindi};
+
 struct BrideAtCreation {
     const char* name;
-    int shadow, lens, lash, blusher, necklace, hair, earring, lips, tikka, nosePin, bindi, dress;
+    std::array<int, 12> globals;
     std::array<const char*, 11> layers;
     const char* model;
-    const char* dupatta; // "" while hidden
+    const char* dupatta;
 };
+
+void PrintTo(const BrideAtCreation& bride, std::ostream* out) {
+    *out << bride.name;
+}
 
 const BrideAtCreation kBrides[] = {
     {"nothing_chosen",
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
+     {},
      {"", "lens_basic.png", "", "", "", "hair_basic.png", "", "lipstick_basic.png", "", "", ""},
      "model_dressup.png",
      ""},
     {"each_its_own_item",
-     1,
-     2,
-     3,
-     4,
-     5,
-     6,
-     7,
-     8,
-     9,
-     10,
-     11,
-     12,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
      {"shadow_1.png", "lens_2.png", "lash_3.png", "blusher_4.png", "necklace_5.png", "hair_6.png",
       "earing_7.png", "lipstick_8.png", "tikka_9.png", "nose_pin_10.png", "bindi_11.png"},
      "dress_12.png",
      "dupatta_12.png"},
     {"hair_and_necklace_from_makeup",
-     0,
-     0,
-     0,
-     0,
-     12,
-     3,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
+     {0, 0, 0, 0, 12, 3},
      {"", "lens_basic.png", "", "", "necklace_12.png", "hair_3.png", "", "lipstick_basic.png", "", "", ""},
      "model_dressup.png",
      ""},
     {"dress_7_from_an_earlier_visit",
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     0,
-     7,
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7},
      {"", "lens_basic.png", "", "", "", "hair_basic.png", "", "lipstick_basic.png", "", "", ""},
      "dress_7.png",
      "dupatta_7.png"},
 };
+
+} // namespace
 
 class DressupCreation : public testing::TestWithParam<BrideAtCreation> {};
 
 TEST_P(DressupCreation, TheBrideWearsWhatTheGlobalsHold) {
     const BrideAtCreation& row = GetParam();
     FrontWorld world(768, 1024, offline());
-    ShadowNo = row.shadow;
-    LensNo = row.lens;
-    LashNo = row.lash;
-    BlusherNo = row.blusher;
-    NeclessNo = row.necklace;
-    HairNo = row.hair;
-    EaringNo = row.earring;
-    LipsNo = row.lips;
-    TikkaNo = row.tikka;
-    NosePinNo = row.nosePin;
-    BindiNo = row.bindi;
-    DressNo = row.dress;
+    for (std::size_t i = 0; i < row.globals.size(); ++i)
+        *kBrideGlobals[i] = row.globals[i];
     Dressup* level = startLevel(world);
     ASSERT_NE(level, nullptr);
 
-    constexpr FaceLayer kChosen[] = {FaceLayer::Shadow,  FaceLayer::Lens,     FaceLayer::Lash,
-                                     FaceLayer::Blusher, FaceLayer::Necklace, FaceLayer::Hair,
-                                     FaceLayer::Earring, FaceLayer::Lipstick, FaceLayer::Tikka,
-                                     FaceLayer::NosePin, FaceLayer::Bindi};
-    for (std::size_t i = 0; i < std::size(kChosen); ++i) {
-        const eng::Sprite* layer = level->faceLayers()[kChosen[i]];
-        SCOPED_TRACE(FaceLayers::row(kChosen[i]).picture);
+    for (std::size_t i = 0; i < std::size(kChosenLayers); ++i) {
+        const eng::Sprite* layer = level->faceLayers()[kChosenLayers[i]];
+        SCOPED_TRACE(FaceLayers::row(kChosenLayers[i]).picture);
         EXPECT_EQ(layer->getParent(), level->face());
         if (*row.layers[i] == 0) {
             EXPECT_FALSE(layer->isVisible());
