@@ -1,5 +1,6 @@
 // The featured game against a local web service: the whole road from the "singlegame" document to the
-// framed icon and its link, the kept icon of later visits, and every broken answer.
+// framed icon and its link, the kept icon of later visits, and every broken answer (each leaves the title
+// usable and opens nothing).
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using front_test::FrontWorld;
 using veil_test::LocalWebService;
@@ -35,6 +37,36 @@ void settle(LocalWebService& web, const std::vector<std::string>& paths) {
         return true;
     });
     LocalWebService::frameUntil([] { return false; }, std::chrono::milliseconds(250));
+}
+
+// A valid PNG of that size (8-bit grey, every row zero), built without the pixels in memory.
+std::string grayPng(int width, int height) {
+    auto be32 = [](std::string& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<char>((v >> shift) & 0xff));
+    };
+    auto chunk = [&](std::string& out, const char* type, const std::string& data) {
+        be32(out, static_cast<std::uint32_t>(data.size()));
+        const std::string body = type + data;
+        out += body;
+        be32(out, static_cast<std::uint32_t>(
+                      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+    };
+    std::string header;
+    be32(header, static_cast<std::uint32_t>(width));
+    be32(header, static_cast<std::uint32_t>(height));
+    header += std::string("\x08\x00\x00\x00\x00", 5); // depth 8, grey, deflate, no filter, no interlace
+    const std::string rows(static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height), '\0');
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::string packed(packedSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+              reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()), 9);
+    packed.resize(packedSize);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", "");
+    return png;
 }
 
 void expectFrameLayout(MainScreen* screen) {
@@ -128,14 +160,28 @@ TEST(FeaturedGame, TheIconAndItsLinkComeFromTheSameElement) {
     EXPECT_EQ(web.hits("/icons/b.png"), 0);
 }
 
-TEST(FeaturedGame, BrokenAnswersLeaveTheFrameHiddenAndKeepNothing) {
+TEST(FeaturedGame, BrokenAnswersLeaveTheTitleUsableAndOpenNothing) {
+    using Kind = LocalWebService::Kind;
+    const std::string usable = R"({"singlegame":[{"icon":"@/icon.png","ituneslink":"https://s/x"}]})";
+    const std::string png = LocalWebService::png(8, 8);
     struct Case {
         const char* name;
         int status;
         std::string document; // "@" stands for the server's own address
         std::string iconBody; // served at /icon.png; empty: not served
         bool iconRequested;
+        Kind kind = Kind::Normal;     // how the document is answered
+        Kind iconKind = Kind::Normal; // how the icon is answered
+        bool documentFails = false;   // the document's request itself fails
+        bool frameShown = false;      // a usable icon with a link that must never be opened
+        int timeoutMs = 0;            // the client's whole-request limit; 0: the usual one
+        int iconStatus = 200;
     };
+    const std::string deep = R"({"singlegame":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    // Over the client's body cap of 1 MiB, as one valid document.
+    const std::string oversized =
+        R"({"singlegame":[{"icon":"@/icon.png","ituneslink":"https://s/x","pad":")" +
+        std::string(1100 * 1024, 'x') + R"("}]})";
     const std::vector<Case> cases = {
         {"empty body", 200, "", "", false},
         {"open brace", 200, "{", "", false},
@@ -152,40 +198,80 @@ TEST(FeaturedGame, BrokenAnswersLeaveTheFrameHiddenAndKeepNothing) {
          R"({"singlegame":[{"icon":"file:///etc/hostname","ituneslink":"https://s/x"}]})", "", false},
         {"icon not absolute", 200, R"({"singlegame":[{"icon":"/icon.png","ituneslink":"https://s/x"}]})", "",
          false},
-        {"icon not a picture", 200, R"({"singlegame":[{"icon":"@/icon.png","ituneslink":"https://s/x"}]})",
-         "<html>not found</html>", true},
-        {"icon missing on the server", 200,
-         R"({"singlegame":[{"icon":"@/icon.png","ituneslink":"https://s/x"}]})", "", true},
-        {"document missing", 404, "gone", "", false},
+        {"icon not a picture", 200, usable, "<html>not found</html>", true},
+        {"icon missing on the server", 200, usable, "", true},
+        {"document missing", 404, "gone", "", false, Kind::Normal, Kind::Normal, true},
+        {"server error", 500, "oops", "", false, Kind::Normal, Kind::Normal, true},
+        {"no answer in time", 200, usable, png, false, Kind::Hang, Kind::Normal, true, false, 1000},
+        {"connection reset", 200, usable, png, false, Kind::Reset, Kind::Normal, true},
+        {"truncated reply", 200, usable, png, false, Kind::Truncated, Kind::Normal, true},
+        {"over the body cap", 200, oversized, png, false, Kind::Normal, Kind::Normal, true},
+        {"over the body cap, chunked", 200, oversized, png, false, Kind::Chunked, Kind::Normal, true},
+        {"nested 100000 deep", 200, deep, "", false},
+        {"nested inside an element", 200,
+         R"({"singlegame":[{"icon":)" + std::string(50000, '[') + std::string(50000, ']') + "}]}", "", false},
+        {"the array a string", 200, R"({"singlegame":"@/icon.png"})", "", false},
+        {"the root null", 200, "null", "", false},
+        {"members of other types", 200, R"({"singlegame":[{"icon":["@/icon.png"],"ituneslink":{"a":1}}]})",
+         "", false},
+        {"icon truncated", 200, usable, png, true, Kind::Normal, Kind::Truncated},
+        {"icon reset", 200, usable, png, true, Kind::Normal, Kind::Reset},
+        {"icon server error", 200, usable, "down", true, Kind::Normal, Kind::Normal, false, false, 0, 500},
+        {"icon half a PNG", 200, usable, png.substr(0, png.size() / 2), true},
+        {"icon 5000 x 5000", 200, usable, grayPng(5000, 5000), true},
+        {"link javascript", 200, R"({"singlegame":[{"icon":"@/icon.png","ituneslink":"javascript:x"}]})", png,
+         true, Kind::Normal, Kind::Normal, false, true},
+        {"link a local file", 200,
+         R"({"singlegame":[{"icon":"@/icon.png","ituneslink":"file:///etc/passwd"}]})", png, true,
+         Kind::Normal, Kind::Normal, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrontWorld world;
-        LocalWebService web;
+        eng::HttpSettings client = LocalWebService::clientSettings();
+        if (c.timeoutMs) client.totalTimeoutMs = c.timeoutMs;
+        LocalWebService web(client);
         web.holdPopUpDocuments();
         std::string document = c.document;
         for (std::size_t at; (at = document.find('@')) != std::string::npos;)
             document.replace(at, 1, web.base());
-        web.answer(kDocumentPath, document, c.status);
-        if (!c.iconBody.empty()) web.answer("/icon.png", c.iconBody);
+        web.route(kDocumentPath, {c.status, document, {}, 0, c.kind});
+        if (!c.iconBody.empty()) web.route("/icon.png", {c.iconStatus, c.iconBody, {}, 0, c.iconKind});
         eng::LogCapture log;
         world.start(MainScreen::scene());
         MainScreen* screen = world.top<MainScreen>();
-        std::vector<std::string> paths = {kDocumentPath};
-        if (c.iconRequested) paths.push_back("/icon.png");
-        settle(web, paths);
+        if (c.documentFails) {
+            ASSERT_TRUE(LocalWebService::frameUntil(
+                [&] { return log.contains("onHttpRequestCompleted - Response failed"); }));
+        } else {
+            std::vector<std::string> paths = {kDocumentPath};
+            if (c.iconRequested) paths.push_back("/icon.png");
+            settle(web, paths);
+        }
 
-        EXPECT_FALSE(screen->featuredFrame()->isVisible());
-        EXPECT_FALSE(isNewGameTextureLoaded);
-        EXPECT_EQ(webNewGameTexture, nullptr);
+        EXPECT_EQ(screen->featuredFrame()->isVisible(), c.frameShown);
+        EXPECT_EQ(isNewGameTextureLoaded, c.frameShown);
+        EXPECT_EQ(webNewGameTexture != nullptr, c.frameShown);
         EXPECT_EQ(web.hits("/icon.png"), c.iconRequested ? 1 : 0);
-        EXPECT_EQ(log.contains("onHttpRequestCompleted - Response failed"), c.status != 200);
+        EXPECT_EQ(log.contains("onHttpRequestCompleted - Response failed"), c.documentFails);
         if (c.status != 200) {
-            EXPECT_TRUE(log.contains("onHttpRequestCompleted - Response code: 404"));
+            EXPECT_TRUE(log.contains("onHttpRequestCompleted - Response code: " + std::to_string(c.status)));
+        }
+        if (c.documentFails) {
             EXPECT_FALSE(std::filesystem::exists(world.dir() / "data" / "singlegame.json"));
         } else {
             EXPECT_EQ(readFile(world.dir() / "data" / "singlegame.json"), document);
         }
+
+        // Once the title takes touches: the frame's place opens nothing, and play still leads on.
+        world.until(std::max(world.now(), 3.2f));
+        ASSERT_EQ(world.topClass(), "MainScreen");
+        world.tap(eng::Vec2(160 * scaleX, 200 * scaleY));
+        EXPECT_TRUE(world.urls().opened().empty());
+        EXPECT_EQ(world.calls("showMoreApps"), 0);
+        world.tap(eng::Vec2(221 * scaleX, 472 * scaleY));
+        world.advance(1.7f);
+        EXPECT_EQ(world.topClass(), "LevelSelect");
     }
 }
 
