@@ -25,7 +25,12 @@ DesktopActivity* DesktopActivity::install(const Options& options) {
     uninstall();
     current = eng::adoptRef(new DesktopActivity(options));
     current->registerMethods();
-    if (!options.offline) current->startProbe();
+    // On the first frame, once the host has set the web service's address; a question before that
+    // starts its own probe.
+    if (!options.offline)
+        current->later(0, "connectivityProbe", [activity = current.get()] {
+            if (activity->connectivity_.service().empty()) activity->startProbe();
+        });
     if (options.initGameAtStart)
         current->later(0, "initGame", [] { JNI_NATIVE(initGameViaNative)(nullptr, nullptr); });
     return current.get();

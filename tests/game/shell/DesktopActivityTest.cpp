@@ -94,6 +94,19 @@ TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
     eng::WebServiceBase::reset();
 }
 
+TEST(DesktopActivity, TheFirstFrameStartsAProbeWhoseAnswerTheFirstQuestionGets) {
+    auto service = std::make_unique<test_support::LoopbackListener>();
+    eng::WebServiceBase::set(service->url());
+    {
+        ShellWorld world;
+        world.frames(1);
+        ASSERT_TRUE(world.activity().waitForConnectivityProbe());
+        service.reset();
+        EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "answered by the launch probe";
+    }
+    eng::WebServiceBase::reset();
+}
+
 TEST(DesktopActivity, RecordsEveryCallAndLacksWhatItIsToldToLack) {
     DesktopActivity::Options options;
     options.missing = {"isConnected", "showAd"};
