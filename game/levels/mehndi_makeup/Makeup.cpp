@@ -7,22 +7,24 @@ using namespace makeup;
 
 namespace {
 
-using Handler = void (Makeup::*)(eng::Ref*);
+// Plain functions rather than pointers to members: GCC 12 miscompiles an indexed table of member
+// pointers of this class under AddressSanitizer and UBSan together.
+using Handler = void (*)(Makeup&, eng::Ref*);
 
 // By category number; slot 0 unused.
 constexpr Handler kHandlers[kCategoryCount + 1] = {
     nullptr,
-    &Makeup::HairChange,
-    &Makeup::BlusherChange,
-    &Makeup::LipsChange,
-    &Makeup::LensChange,
-    &Makeup::LashChange,
-    &Makeup::ShadowChange,
-    &Makeup::EaringChange,
-    &Makeup::NeclessChange,
-    &Makeup::TikkaChange,
-    &Makeup::NosePinChange,
-    &Makeup::BindiChange,
+    [](Makeup& level, eng::Ref* sender) { level.HairChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.BlusherChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.LipsChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.LensChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.LashChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.ShadowChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.EaringChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.NeclessChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.TikkaChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.NosePinChange(sender); },
+    [](Makeup& level, eng::Ref* sender) { level.BindiChange(sender); },
 };
 
 } // namespace
@@ -75,7 +77,7 @@ void Makeup::addSprites() {
 }
 
 void Makeup::onThumbnail(int category, eng::Ref* thumbnail) {
-    (this->*kHandlers[category])(thumbnail);
+    kHandlers[category](*this, thumbnail);
 }
 
 void Makeup::HairChange(eng::Ref* sender) {

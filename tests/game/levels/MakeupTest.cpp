@@ -126,7 +126,10 @@ TEST_F(MakeupLevel, BadgeCreationLogsEachItemRound) {
                                                 "i is10", "i is11"}));
 }
 
-using Handler = void (Makeup::*)(eng::Ref*);
+// Plain functions, not member pointers: GCC 12 miscompiles calls through a table of this class's member
+// pointers under AddressSanitizer and UBSan together.
+using Handler = void (*)(Makeup&, eng::Ref*);
+#define HANDLER(name) [](Makeup& level, eng::Ref* sender) { level.name(sender); }
 
 // One row per handler, written from the level's rules rather than its tables.
 struct HandlerRow {
@@ -141,17 +144,17 @@ struct HandlerRow {
 };
 
 const HandlerRow kHandlerRows[] = {
-    {&Makeup::HairChange, 1, FaceLayer::Hair, "hair_2.png", &HairNo, true, 250, true},
-    {&Makeup::BlusherChange, 2, FaceLayer::Blusher, "blusher_2.png", &BlusherNo, false, 0, false},
-    {&Makeup::LipsChange, 3, FaceLayer::Lipstick, "lipstick_2.png", &LipsNo, true, 0, false},
-    {&Makeup::LensChange, 4, FaceLayer::Lens, "lens_2.png", &LensNo, true, 0, false},
-    {&Makeup::LashChange, 5, FaceLayer::Lash, "lash_2.png", &LashNo, false, 0, false},
-    {&Makeup::ShadowChange, 6, FaceLayer::Shadow, "shadow_2.png", &ShadowNo, false, 0, false},
-    {&Makeup::EaringChange, 7, FaceLayer::Earring, "earing_2.png", &EaringNo, false, 0, false},
-    {&Makeup::NeclessChange, 8, FaceLayer::Necklace, "necklace_2.png", &NeclessNo, false, 0, false},
-    {&Makeup::TikkaChange, 9, FaceLayer::Tikka, "tikka_2.png", &TikkaNo, false, 0, false},
-    {&Makeup::NosePinChange, 10, FaceLayer::NosePin, "nose_pin_2.png", &NosePinNo, false, 0, false},
-    {&Makeup::BindiChange, 11, FaceLayer::Bindi, "bindi_2.png", &BindiNo, false, 0, false},
+    {HANDLER(HairChange), 1, FaceLayer::Hair, "hair_2.png", &HairNo, true, 250, true},
+    {HANDLER(BlusherChange), 2, FaceLayer::Blusher, "blusher_2.png", &BlusherNo, false, 0, false},
+    {HANDLER(LipsChange), 3, FaceLayer::Lipstick, "lipstick_2.png", &LipsNo, true, 0, false},
+    {HANDLER(LensChange), 4, FaceLayer::Lens, "lens_2.png", &LensNo, true, 0, false},
+    {HANDLER(LashChange), 5, FaceLayer::Lash, "lash_2.png", &LashNo, false, 0, false},
+    {HANDLER(ShadowChange), 6, FaceLayer::Shadow, "shadow_2.png", &ShadowNo, false, 0, false},
+    {HANDLER(EaringChange), 7, FaceLayer::Earring, "earing_2.png", &EaringNo, false, 0, false},
+    {HANDLER(NeclessChange), 8, FaceLayer::Necklace, "necklace_2.png", &NeclessNo, false, 0, false},
+    {HANDLER(TikkaChange), 9, FaceLayer::Tikka, "tikka_2.png", &TikkaNo, false, 0, false},
+    {HANDLER(NosePinChange), 10, FaceLayer::NosePin, "nose_pin_2.png", &NosePinNo, false, 0, false},
+    {HANDLER(BindiChange), 11, FaceLayer::Bindi, "bindi_2.png", &BindiNo, false, 0, false},
 };
 
 TEST_F(MakeupLevel, EachHandlerGuardsLocksAndAppliesItsOwnLayer) {
@@ -162,7 +165,7 @@ TEST_F(MakeupLevel, EachHandlerGuardsLocksAndAppliesItsOwnLayer) {
         // Another category current: nothing.
         if (row.category != 1) {
             world->audio().clearCalls();
-            (level->*row.handler)(thumb(row.category, 2));
+            row.handler(*level, thumb(row.category, 2));
             EXPECT_EQ(*row.global, 0);
             EXPECT_TRUE(world->effectsPlayed().empty());
             level->ItemChange(level->categoryButton(row.category));
@@ -172,14 +175,14 @@ TEST_F(MakeupLevel, EachHandlerGuardsLocksAndAppliesItsOwnLayer) {
         auto* popup = eng::Node::create();
         Setting->addChild(popup, 101, 1001);
         world->audio().clearCalls();
-        (level->*row.handler)(thumb(row.category, 2));
+        row.handler(*level, thumb(row.category, 2));
         EXPECT_EQ(*row.global, 0);
         EXPECT_TRUE(world->effectsPlayed().empty());
         popup->removeFromParent();
 
         // A locked item: the request, the click for hair alone, nothing on the face.
         world->activity().clearCalls();
-        (level->*row.handler)(thumb(row.category, 6));
+        row.handler(*level, thumb(row.category, 6));
         EXPECT_EQ(requestVideoItemIndex, 8 * (row.category - 1) + 2);
         EXPECT_EQ(level->requestedKey(), 8 * (row.category - 1) + 2);
         EXPECT_EQ(world->calls("loadAdcolony_Reward"), 1);
@@ -190,7 +193,7 @@ TEST_F(MakeupLevel, EachHandlerGuardsLocksAndAppliesItsOwnLayer) {
 
         // A free item.
         world->audio().clearCalls();
-        (level->*row.handler)(thumb(row.category, 2));
+        row.handler(*level, thumb(row.category, 2));
         EXPECT_EQ(*row.global, 2);
         EXPECT_TRUE(face->isVisible());
         EXPECT_EQ(pictureOf(face), row.secondPicture);
