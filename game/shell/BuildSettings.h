@@ -19,3 +19,15 @@ inline constexpr const char* kDeveloperPageLink = "https://play.google.com/store
 // This app's own store page (rate us).
 inline constexpr const char* kAppStoreLink =
     "https://play.google.com/store/apps/details?id=com.quillfern.vowparlour";
+
+// The maker's pages on the social networks (the social dialog). None is known yet: an empty link opens
+// nothing.
+inline constexpr const char* kFacebookLink = "";
+inline constexpr const char* kTwitterLink = "";
+inline constexpr const char* kYoutubeLink = "";
+
+// The store pages of the three house banners. Their apps' addresses are not known yet, so each leads to
+// the maker's developer page for now.
+inline constexpr const char* kHouseBannerLink1 = kDeveloperPageLink;
+inline constexpr const char* kHouseBannerLink2 = kDeveloperPageLink;
+inline constexpr const char* kHouseBannerLink3 = kDeveloperPageLink;

@@ -1,7 +1,7 @@
 #pragma once
-// A play-through at one of the play tests' screen sizes on the front world (desktop activity offline,
-// fresh settings and writable folder) with a GL screen drawn for the screenshots and a scripted player; the
-// screenshots carry the test's prefix, the size and the phase.
+// A play-through at one of the play tests' screen sizes on the front world (desktop activity offline unless
+// the test gives its own, fresh settings and writable folder) with a GL screen drawn for the screenshots and
+// a scripted player; the screenshots carry the test's prefix, the size and the phase.
 #include <memory>
 #include <string>
 
@@ -14,10 +14,11 @@ namespace front_test {
 
 class DrawnPlay : public testing::TestWithParam<veil_test::ScreenSize> {
 protected:
-    explicit DrawnPlay(std::string shotPrefix) : shotPrefix_(std::move(shotPrefix)) {}
+    explicit DrawnPlay(std::string shotPrefix, DesktopActivity::Options activity = offline())
+        : shotPrefix_(std::move(shotPrefix)), activity_(std::move(activity)) {}
 
     void SetUp() override {
-        world = std::make_unique<FrontWorld>(GetParam().width, GetParam().height, offline());
+        world = std::make_unique<FrontWorld>(GetParam().width, GetParam().height, activity_);
         gl = std::make_unique<ScreenGL>(GetParam().width, GetParam().height);
         ASSERT_TRUE(gl->ready());
         // Frames are drawn for the screenshots only; render textures draw regardless.
@@ -39,6 +40,7 @@ protected:
 
 private:
     std::string shotPrefix_;
+    DesktopActivity::Options activity_;
 };
 
 } // namespace front_test

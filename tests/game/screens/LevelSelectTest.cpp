@@ -257,6 +257,8 @@ TEST(LevelSelect, MoreGamesOpensTheListOnlyAfterTheMainScreenHasOpenedIt) {
         web.holdPopUpDocuments();
         isPlayGoogleAccountIndex = c.account;
         isLoadMoreGames = c.listOpenedOnce;
+        // A list fetched whole earlier in the run opens at once, with its close button.
+        isLoadedAllImageFromServer = c.choice == MoreGamesChoice::InGameList ? 1 : 0;
         EXPECT_EQ(moreGamesChoice(), c.choice);
         LevelSelect* map = startMap(world);
         world.tapOn(map->moreGamesItem());
@@ -273,11 +275,16 @@ TEST(LevelSelect, MoreGamesOpensTheListOnlyAfterTheMainScreenHasOpenedIt) {
             EXPECT_FALSE(map->menu()->isEnabled());
             world.backKey(); // the list is up: only the click
             EXPECT_EQ(world.topClass(), "LevelSelect");
-            list->removeFromParent();
-            RingIndex = 20;
-            world.frames(1);
+            // Its own close button ends it 0.6 s later; then the map's own buttons answer again.
+            eng::RefPtr<RingAlert_MoreGame> keep(list);
+            world.advance(0.8f); // the pop-in
+            world.tapOn(list->closeButton());
+            world.advance(0.7f);
+            EXPECT_EQ(list->getParent(), nullptr);
             EXPECT_TRUE(map->menu()->isEnabled());
             EXPECT_TRUE(map->isTouchEnabled());
+            world.tap(bringIntoView(map, 2));
+            EXPECT_EQ(LevelNumber, 2);
         }
     }
 }

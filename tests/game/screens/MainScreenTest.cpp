@@ -13,6 +13,7 @@
 #include "game/screens/LevelSelect.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
+#include "support/DialogLayout.h"
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 #include "support/LoopbackListener.h"
@@ -237,13 +238,25 @@ TEST(MainScreen, TheBackKeyOpensTheExitDialogOnceAndAClosedPopUpGivesTouchBack) 
         dialogs += child->getTag() == 1005;
     EXPECT_EQ(dialogs, 1);
 
-    // The dialog closes before 3 s: its RingIndex 20 turns touch on at the next frame.
-    dialog->removeFromParent();
-    RingIndex = 20;
-    EXPECT_FALSE(screen->isTouchEnabled());
+    // No closes the dialog 0.25 s later, before 3 s: its RingIndex 20 turns touch on at the next frame.
+    eng::RefPtr<RingAlertExtra> keep(dialog);
+    world.tap(veil_test::onDialog(veil_test::kTitleExitPicture, veil_test::kNo));
+    EXPECT_EQ(world.count("button.mp3"), 2);
+    while (dialog->getParent() && world.now() < 2.95f) {
+        EXPECT_FALSE(screen->isTouchEnabled());
+        world.frames(1);
+    }
+    ASSERT_EQ(dialog->getParent(), nullptr);
+    EXPECT_EQ(screen->getChildByTag(1005), nullptr);
     world.frames(1);
     EXPECT_EQ(RingIndex, 0);
     EXPECT_TRUE(screen->isTouchEnabled());
+
+    // The screen's own buttons answer again.
+    const bool soundWas = world.settings().getBoolForKey("isSound");
+    world.tapOn(screen->soundItem());
+    EXPECT_EQ(world.count("button.mp3"), 3);
+    EXPECT_NE(world.settings().getBoolForKey("isSound"), soundWas);
 
     isWebPosterLoaded = 2;
     world.frames(1);
