@@ -175,6 +175,28 @@ TEST(Dressup, TheSceneStandsWhereTheLevelPlacesItAtEitherSize) {
         EXPECT_EQ(level->face()->getPosition(), eng::Vec2(310, 788));
         EXPECT_FLOAT_EQ(level->face()->getScale(), 0.25f);
         EXPECT_EQ(Setting->getParent(), level);
+
+        // The item panel and its list, with the dresses showing.
+        const ItemPanel& panel = level->itemPanel();
+        EXPECT_EQ(panel.panel()->getPosition(), eng::Vec2(674 * sx, 569 * sy));
+        EXPECT_FLOAT_EQ(panel.panel()->getScale(), min);
+        EXPECT_EQ(panel.panel()->getLocalZOrder(), 12);
+        const eng::Size grid = panel.panel()->getContentSize();
+        EXPECT_EQ(panel.list()->getPosition(), eng::Vec2(0, 50));
+        EXPECT_EQ(panel.list()->getContentSize(), eng::Size(grid.width, grid.height - 100));
+        // Asked for at half the panel's width; a container narrower than its frame takes the frame's.
+        EXPECT_FLOAT_EQ(panel.list()->getInnerContainerSize().height, 2800);
+        constexpr float kDressY[13] = {0, 2700, 2480, 2250, 2015, 1780, 1550, 1320, 1090, 860, 630, 400, 170};
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_EQ(level->thumbnail(kDress, n)->getPosition(), eng::Vec2(grid.width / 2 + 15, kDressY[n]));
+            EXPECT_FLOAT_EQ(level->thumbnail(kDress, n)->getScale(), 1);
+            for (int c : {kNecklace, kEarrings, kTikka, kNosePin}) {
+                EXPECT_FLOAT_EQ(level->thumbnail(c, n)->getPositionY(), 1700 - 148 * float(n - 1));
+                EXPECT_FLOAT_EQ(level->thumbnail(c, n)->getScale(), 0);
+            }
+            EXPECT_FLOAT_EQ(level->thumbnail(kHair, n)->getScale(), 0);
+        }
+        EXPECT_FLOAT_EQ(level->thumbnail(kHair, 1)->getPositionY(), 3080);
     }
 }
 
@@ -489,13 +511,22 @@ TEST_F(DressupPlayed, TouchGatesTheSlideAndThePopUpProtocol) {
 
     // A pop-up that closes turns everything back on at the next frame.
     level->TouchStatus(false);
+    EXPECT_FALSE(level->itemPanel().list()->isTouchEnabled());
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_FALSE(level->tab(c)->isTouchEnabled());
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_FALSE(level->thumbnail(c, n)->isTouchEnabled()) << c << "/" << n;
+    }
     RingIndex = 20;
     player->frames(1);
     EXPECT_EQ(RingIndex, 0);
     EXPECT_TRUE(level->isTouchEnabled());
-    EXPECT_TRUE(level->tab(kTikka)->isTouchEnabled());
     EXPECT_TRUE(level->itemPanel().list()->isTouchEnabled());
-    EXPECT_TRUE(level->thumbnail(kNosePin, 12)->isTouchEnabled());
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_TRUE(level->tab(c)->isTouchEnabled());
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_TRUE(level->thumbnail(c, n)->isTouchEnabled()) << c << "/" << n;
+    }
 }
 
 TEST_F(DressupPlayed, TheSixthCategoryWritesThePictureOnceWithItsItemAndTheCameraOnce) {
