@@ -269,20 +269,30 @@ TEST(Dressup, ThePictureHasTheVisibleSizeInWholePixels) {
     EXPECT_EQ(picture.getHeight(), 1200);
 }
 
+// Without a GL screen nothing can be drawn; a visible size under a pixel gives no picture to draw into.
 TEST(Dressup, APictureThatCannotBeSavedLeavesNoOlderOneAndTheCameraStillComes) {
-    FrontWorld world(768, 1024, offline()); // no GL screen: nothing can be drawn
-    std::ofstream(pictureFile(world), std::ios::binary) << "an earlier bride";
-    Dressup* level = startLevel(world);
-    world.advance(0.5f);
-    eng::LogCapture log;
+    for (const bool withScreen : {false, true}) {
+        SCOPED_TRACE(withScreen ? "under a pixel" : "no GL screen");
+        FrontWorld world(768, 1024, offline());
+        std::unique_ptr<ScreenGL> gl;
+        if (withScreen) {
+            gl = std::make_unique<ScreenGL>(768, 1024);
+            ASSERT_TRUE(gl->ready());
+            eng::Director::getInstance()->setVisibleSize(eng::Size(0.5f, 0.5f));
+        }
+        std::ofstream(pictureFile(world), std::ios::binary) << "an earlier bride";
+        Dressup* level = startLevel(world);
+        world.advance(0.5f);
+        eng::LogCapture log;
 
-    level->DelayTask(15);
-    EXPECT_FALSE(std::filesystem::exists(pictureFile(world)));
-    EXPECT_TRUE(log.contains("dress-up: the picture was not saved; the last screen shows no picture"));
-    EXPECT_TRUE(Setting->cameraButton()->isVisible());
-    EXPECT_TRUE(Setting->cameraButton()->isEnabled());
-    EXPECT_TRUE(Setting->isVisible());
-    EXPECT_TRUE(level->isTouchEnabled());
+        level->DelayTask(15);
+        EXPECT_FALSE(std::filesystem::exists(pictureFile(world)));
+        EXPECT_TRUE(log.contains("dress-up: the picture was not saved; the last screen shows no picture"));
+        EXPECT_TRUE(Setting->cameraButton()->isVisible());
+        EXPECT_TRUE(Setting->cameraButton()->isEnabled());
+        EXPECT_TRUE(Setting->isVisible());
+        EXPECT_TRUE(level->isTouchEnabled());
+    }
 }
 
 // The level played by taps, started without a fade; `prepare` runs before its creation.
