@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
 #include "engine/ui/ScrollView.h"
+#include "game/levels/common/ButtonStrip.h"
 
 using decor::Answer;
 using decor::Place;
@@ -53,15 +54,7 @@ Mandap::Mandap() : DecorLevel(512, "ma_bg.png", kPictures, kCategories) {}
 
 void Mandap::addSprites() {
     // The strip is wider than the screen: the sixth button is reached by scrolling.
-    strip_ = eng::ui::ScrollView::create();
-    strip_->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-    strip_->setTouchEnabled(true);
-    strip_->setBounceEnabled(true);
-    strip_->setScrollBarEnabled(false);
-    strip_->setPosition({0, 0});
-    strip_->setContentSize({768 * scaleX, 160 * scaleY});
-    addChild(strip_, 0);
-    strip_->setInnerContainerSize({1000 * scaleX, 160 * scaleY});
+    strip_ = addButtonStrip(this, {768 * scaleX, 160 * scaleY}, {1000 * scaleX, 160 * scaleY}, 0);
     addButtons(strip_);
 
     // The strip shows its hidden end once, then comes back.

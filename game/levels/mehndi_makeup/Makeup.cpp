@@ -1,6 +1,7 @@
 // The makeup level's scene and its eleven thumbnail handlers.
 #include "game/levels/mehndi_makeup/Makeup.h"
 
+#include "game/levels/common/ButtonStrip.h"
 #include "game/levels/common/LevelSprites.h"
 
 using namespace makeup;
@@ -47,15 +48,7 @@ void Makeup::addDecor() {
 }
 
 void Makeup::addSprites() {
-    strip_ = eng::ui::ScrollView::create();
-    strip_->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-    strip_->setTouchEnabled(true);
-    strip_->setBounceEnabled(true);
-    strip_->setScrollBarEnabled(false);
-    strip_->setPosition({0, 0});
-    strip_->setContentSize({768 * scaleX, 250 * scaleY});
-    addChild(strip_, 10);
-    strip_->setInnerContainerSize({3300 * scaleX, 300 * scaleY});
+    strip_ = addButtonStrip(this, {768 * scaleX, 250 * scaleY}, {3300 * scaleX, 300 * scaleY}, 10);
     addTabWidget(strip_);
     for (int i = 0; i < kCategoryCount; ++i) {
         auto* button = eng::ui::Button::create(kButtons[i].image);
