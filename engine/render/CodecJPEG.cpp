@@ -26,9 +26,9 @@ void onMessage(j_common_ptr info, int level) {
     if (level < 0) onError(info);
 }
 
-} // namespace
-
-bool decodeJPEG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
+// The header alone when out is null, else the whole picture.
+bool readJPEG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded* out, int& width, int& height,
+              std::string& error) {
     jpeg_decompress_struct info{};
     ErrorManager manager{};
     info.err = jpeg_std_error(&manager.base);
@@ -54,21 +54,37 @@ bool decodeJPEG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded
         delete pixels;
         return false;
     }
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
-    pixels->resize(stride * info.output_height);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels->data() + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
+    width = static_cast<int>(info.image_width);
+    height = static_cast<int>(info.image_height);
+    if (out) {
+        info.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
+        pixels->resize(stride * info.output_height);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels->data() + stride * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        out->width = static_cast<int>(info.output_width);
+        out->height = static_cast<int>(info.output_height);
+        out->rgba = std::move(*pixels);
     }
-    jpeg_finish_decompress(&info);
-    out.width = static_cast<int>(info.output_width);
-    out.height = static_cast<int>(info.output_height);
-    out.rgba = std::move(*pixels);
     jpeg_destroy_decompress(&info);
     delete pixels;
     return true;
+}
+
+} // namespace
+
+bool readJPEGSize(const std::uint8_t* data, std::size_t size, int maxSide, int& width, int& height,
+                  std::string& error) {
+    return readJPEG(data, size, maxSide, nullptr, width, height, error);
+}
+
+bool decodeJPEG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
+    int width = 0, height = 0;
+    return readJPEG(data, size, maxSide, &out, width, height, error);
 }
 
 bool encodeJPEG(int width, int height, const std::uint8_t* rgba, int quality, std::vector<std::uint8_t>& out,

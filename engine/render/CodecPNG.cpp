@@ -4,8 +4,10 @@
 
 namespace eng::codec {
 
-bool decodePNG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
-    png_image image{};
+namespace {
+
+// Reads the header and checks the size; on failure the image is freed and error says why.
+bool beginPNG(png_image& image, const std::uint8_t* data, std::size_t size, int maxSide, std::string& error) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
         error = std::string("corrupt PNG: ") + image.message;
@@ -19,6 +21,24 @@ bool decodePNG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded&
         png_image_free(&image);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool readPNGSize(const std::uint8_t* data, std::size_t size, int maxSide, int& width, int& height,
+                 std::string& error) {
+    png_image image{};
+    if (!beginPNG(image, data, size, maxSide, error)) return false;
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    png_image_free(&image);
+    return true;
+}
+
+bool decodePNG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded& out, std::string& error) {
+    png_image image{};
+    if (!beginPNG(image, data, size, maxSide, error)) return false;
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {

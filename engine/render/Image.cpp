@@ -27,6 +27,10 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
+std::string unknownFormatReason(std::size_t size) {
+    return size == 0 ? "no image data" : "not a PNG or JPEG picture";
+}
+
 } // namespace
 
 void Image::clear() {
@@ -76,7 +80,7 @@ bool Image::initWithData(const std::uint8_t* data, std::size_t size, std::string
         ok = codec::decodeJPEG(data, size, kMaxSide, decoded, why);
         break;
     case Format::Unknown:
-        why = size == 0 ? "no image data" : "not a PNG or JPEG picture";
+        why = unknownFormatReason(size);
         break;
     }
     if (!ok) return fail(error, why);
@@ -85,6 +89,24 @@ bool Image::initWithData(const std::uint8_t* data, std::size_t size, std::string
     pixels_ = std::move(decoded.rgba);
     source_ = format;
     return true;
+}
+
+bool Image::readSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
+                     std::string* error) {
+    std::string why;
+    bool ok = false;
+    switch (detectFormat(data, size)) {
+    case Format::PNG:
+        ok = codec::readPNGSize(data, size, kMaxSide, width, height, why);
+        break;
+    case Format::JPEG:
+        ok = codec::readJPEGSize(data, size, kMaxSide, width, height, why);
+        break;
+    case Format::Unknown:
+        why = unknownFormatReason(size);
+        break;
+    }
+    return ok || fail(error, why);
 }
 
 bool Image::initWithRGBA(int width, int height, std::vector<std::uint8_t> pixels, std::string* error) {
@@ -99,6 +121,12 @@ bool Image::initWithRGBA(int width, int height, std::vector<std::uint8_t> pixels
     height_ = height;
     pixels_ = std::move(pixels);
     return true;
+}
+
+std::vector<std::uint8_t> Image::takeData() {
+    std::vector<std::uint8_t> pixels = std::move(pixels_);
+    clear();
+    return pixels;
 }
 
 const std::uint8_t* Image::pixelAt(int x, int y) const {

@@ -21,6 +21,11 @@ public:
     bool initWithData(const std::uint8_t* data, std::size_t size, std::string* error = nullptr);
     bool initWithRGBA(int width, int height, std::vector<std::uint8_t> pixels, std::string* error = nullptr);
 
+    // The size from the header alone, with the checks a decode makes before its first pixel: what a texture
+    // needs to be laid out while its pixels are still being decoded.
+    static bool readSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
+                         std::string* error = nullptr);
+
     static Format detectFormat(const std::uint8_t* data, std::size_t size);
     // ".png" -> PNG, ".jpg"/".jpeg" -> JPEG (any case), otherwise Unknown.
     static Format formatForFileName(const std::string& path);
@@ -30,6 +35,8 @@ public:
     int getHeight() const { return height_; }
     Format getSourceFormat() const { return source_; }
     const std::vector<std::uint8_t>& getData() const { return pixels_; }
+    // Hands the pixels over and leaves the image empty.
+    std::vector<std::uint8_t> takeData();
     // Pixel (x, y) counted from the top left, as {r, g, b, a}.
     const std::uint8_t* pixelAt(int x, int y) const;
 

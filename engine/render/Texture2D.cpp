@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
@@ -14,14 +15,28 @@ Texture2D* Texture2D::createWithImage(const Image& image, std::string* error) {
     texture->width_ = image.getWidth();
     texture->height_ = image.getHeight();
     texture->pending_ = image.getData();
-    // Premultiplied once here, so every blend downstream works on (c * a, a).
-    for (std::size_t i = 0; i < texture->pending_.size(); i += 4) {
-        const unsigned a = texture->pending_[i + 3];
-        for (std::size_t k = 0; k < 3; ++k)
-            texture->pending_[i + k] = static_cast<std::uint8_t>((texture->pending_[i + k] * a + 127) / 255);
-    }
+    premultiplyAlpha(texture->pending_);
     texture->autorelease();
     return texture;
+}
+
+Texture2D* Texture2D::createDecoding(int pixelsWide, int pixelsHigh,
+                                     std::shared_ptr<PictureDecoder::Job> job) {
+    auto* texture = new Texture2D();
+    texture->width_ = pixelsWide;
+    texture->height_ = pixelsHigh;
+    texture->decoding_ = std::move(job);
+    texture->autorelease();
+    return texture;
+}
+
+void Texture2D::takeDecodedPixels() {
+    std::string error;
+    if (!decoding_->wait(pending_, error)) {
+        log("texture %s: %s", path_.c_str(), error.c_str());
+        pending_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    }
+    decoding_.reset();
 }
 
 Texture2D* Texture2D::createRenderTarget(int pixelsWide, int pixelsHigh, std::string* error) {
@@ -50,7 +65,9 @@ Texture2D::~Texture2D() {
 }
 
 GLuint Texture2D::getName() {
-    if (name_ || pending_.empty() || !Renderer::current()) return name_;
+    if (name_ || !Renderer::current()) return name_;
+    if (decoding_) takeDecodedPixels();
+    if (pending_.empty()) return name_;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -3,8 +3,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/render/GL.h"
+#include "engine/render/PictureDecoder.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ class Texture2D : public Ref {
 public:
     // Autoreleased; null (with the reason in *error) for an empty image.
     static Texture2D* createWithImage(const Image& image, std::string* error = nullptr);
+    // Autoreleased: a texture of the given size whose pixels a decoder job is still making. They are waited
+    // for at the upload; a picture that turns out to be damaged past its header stays transparent.
+    static Texture2D* createDecoding(int pixelsWide, int pixelsHigh,
+                                     std::shared_ptr<PictureDecoder::Job> job);
     // A texture that a framebuffer draws into (render textures): needs a current GL context. Its rows are
     // stored bottom first, as GL draws them.
     static Texture2D* createRenderTarget(int pixelsWide, int pixelsHigh, std::string* error = nullptr);
@@ -30,7 +36,8 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
     bool isRowsBottomFirst() const { return rowsBottomFirst_; }
 
-    // The GL name, uploading the pixels first if they are still waiting. 0 while no renderer exists.
+    // The GL name, uploading the pixels first if they are still waiting (or still being decoded). 0 while
+    // no renderer exists.
     GLuint getName();
     // Linear filtering (the default) or nearest, for pixel-exact drawing.
     void setAntiAliasTexParameters();
@@ -43,10 +50,12 @@ public:
 private:
     Texture2D() = default;
     void applyFilter();
+    void takeDecodedPixels();
 
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pending_; // premultiplied RGBA, top row first, until uploaded
+    std::shared_ptr<PictureDecoder::Job> decoding_;
     GLuint name_ = 0;
     bool linear_ = true;
     bool rowsBottomFirst_ = false;

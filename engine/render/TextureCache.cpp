@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace eng {
 
@@ -14,16 +15,23 @@ TextureCache& TextureCache::getInstance() {
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (Texture2D* cached = getTextureForKey(fileName)) return cached;
     const std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
-    Image image;
-    std::string error;
-    if (path.empty() || !image.initWithFile(path, &error)) {
+    std::vector<std::uint8_t> bytes;
+    int width = 0, height = 0;
+    std::string error = "file not found";
+    if (!path.empty()) bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (path.empty() || !Image::readSize(bytes.data(), bytes.size(), width, height, &error)) {
         // Asked again every frame by some callers: one line per file is enough.
         if (failed_.insert(fileName).second)
-            log("texture cache: cannot load %s: %s", fileName.c_str(),
-                path.empty() ? "file not found" : error.c_str());
+            log("texture cache: cannot load %s: %s", fileName.c_str(), error.c_str());
         return nullptr;
     }
-    return addImage(image, fileName);
+    // The header gives the size the sprites are laid out with; the pixels follow on a worker thread.
+    Texture2D* texture =
+        Texture2D::createDecoding(width, height, PictureDecoder::getInstance().decode(std::move(bytes)));
+    texture->setPath(fileName);
+    textures_[fileName] = texture;
+    ++filesLoaded_;
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {

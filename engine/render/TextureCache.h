@@ -32,12 +32,16 @@ public:
     void removeAllTextures();
 
     std::size_t getTextureCount() const { return textures_.size(); }
+    // Picture files read and sent to the decoder so far (the misses that found a picture): what a scene's
+    // build cost in decoding.
+    std::size_t getFilesLoaded() const { return filesLoaded_; }
     std::vector<std::string> getKeys() const;
 
 private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>> textures_;
     std::set<std::string> failed_;
+    std::size_t filesLoaded_ = 0;
 };
 
 } // namespace eng

@@ -48,7 +48,7 @@ struct Route {
     int levelNumber; // 0: the entry sets no level globals (neither indexScene nor LevelNumber)
     int subView;     // 0: SubView untouched
     bool photoView;  // sets isPhotoView (and clears isSharePoster)
-    bool purge;      // drop the textures no node uses before building the target
+    bool purge;      // drop the textures no node uses once the target is built
     Screen target;
     float fadeSeconds; // 0: replace at once (or run as the first scene)
 };

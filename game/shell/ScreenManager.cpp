@@ -97,8 +97,10 @@ void ScreenManager::go(Entry entry) {
             isSharePoster = false;
         }
     }
-    if (r.purge) purgeUnusedTextures();
+    // Built before the purge, so the pictures a second visit asks for again are taken from the cache;
+    // the purge then drops what neither the new scene nor the one fading out holds.
     eng::Scene* target = buildScene(r.target);
+    if (r.purge) purgeUnusedTextures();
     eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(r.fadeSeconds, target));
 }
 

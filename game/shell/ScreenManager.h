@@ -1,7 +1,7 @@
 #pragma once
 // The one way into every level and the front screens: each entry writes the globals its target relies on,
-// purges the textures no node uses where the table says so, builds the target's scene (the target's
-// creation runs here, before the fade starts) and replaces the running scene.
+// builds the target's scene (the target's creation runs here, before the fade starts), purges the textures
+// no node uses where the table says so, and replaces the running scene.
 #include "engine/scene/Layer.h"
 #include "game/shell/Routes.h"
 

@@ -43,9 +43,12 @@ inline void writePicture(const std::filesystem::path& file, int side) {
 class ShellWorld {
 public:
     explicit ShellWorld(int width = 768, int height = 1024, DesktopActivity::Options activity = {}) {
+        // Outside a test (the benchmarks) the folder is the process's own.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / ("veil-shell-" + std::to_string(getpid()) + "-" +
-                                                         info->test_suite_name() + "-" + info->name());
+        const std::string name =
+            info ? std::string(info->test_suite_name()) + "-" + info->name() : std::string("run");
+        dir_ =
+            std::filesystem::temp_directory_path() / ("veil-shell-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "assets");
         std::filesystem::create_directories(dir_ / "data");

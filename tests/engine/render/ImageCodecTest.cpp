@@ -68,6 +68,7 @@ struct DecodeCase {
     int width;
     int height;
     const char* errorPart; // part of the error text when it does not decode
+    bool headerReads;      // the size comes from the header alone (damage further on shows at the decode)
 };
 
 } // namespace
@@ -76,26 +77,42 @@ TEST(ImageDecode, TableOfValidBrokenAndOversizedData) {
     const auto png = samplePNG();
     const std::vector<std::uint8_t> pngHeaderOnly(png.begin(), png.begin() + 8);
     const DecodeCase cases[] = {
-        {"valid png", samplePNG(), true, 3, 2, ""},
-        {"valid jpeg", sampleJPEG(), true, 64, 32, ""},
-        {"truncated png", truncated(samplePNG()), false, 0, 0, "PNG"},
-        {"truncated jpeg", truncated(sampleJPEG()), false, 0, 0, "JPEG"},
-        {"damaged png", damagedMiddle(samplePNG()), false, 0, 0, "PNG"},
-        {"png signature only", pngHeaderOnly, false, 0, 0, "PNG"},
+        {"valid png", samplePNG(), true, 3, 2, "", true},
+        {"valid jpeg", sampleJPEG(), true, 64, 32, "", true},
+        {"truncated png", truncated(samplePNG()), false, 0, 0, "PNG", true},
+        {"truncated jpeg", truncated(sampleJPEG()), false, 0, 0, "JPEG", false},
+        {"damaged png", damagedMiddle(samplePNG()), false, 0, 0, "PNG", false},
+        {"png signature only", pngHeaderOnly, false, 0, 0, "PNG", false},
         {"garbage",
          {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'},
          false,
          0,
          0,
-         "not a PNG or JPEG"},
-        {"html error page", {'<', 'h', 't', 'm', 'l', '>'}, false, 0, 0, "not a PNG or JPEG"},
-        {"empty", {}, false, 0, 0, "no image data"},
-        {"png wider than 4096", oneGreyRow(Image::Format::PNG, 4097, 1), false, 0, 0, "larger than 4096"},
-        {"jpeg taller than 4096", oneGreyRow(Image::Format::JPEG, 8, 4097), false, 0, 0, "larger than 4096"},
-        {"png of exactly 4096", oneGreyRow(Image::Format::PNG, 4096, 1), true, 4096, 1, ""},
+         "not a PNG or JPEG",
+         false},
+        {"html error page", {'<', 'h', 't', 'm', 'l', '>'}, false, 0, 0, "not a PNG or JPEG", false},
+        {"empty", {}, false, 0, 0, "no image data", false},
+        {"png wider than 4096", oneGreyRow(Image::Format::PNG, 4097, 1), false, 0, 0, "larger than 4096",
+         false},
+        {"jpeg taller than 4096", oneGreyRow(Image::Format::JPEG, 8, 4097), false, 0, 0, "larger than 4096",
+         false},
+        {"png of exactly 4096", oneGreyRow(Image::Format::PNG, 4096, 1), true, 4096, 1, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        int width = -1, height = -1;
+        std::string headerError;
+        EXPECT_EQ(Image::readSize(c.bytes.data(), c.bytes.size(), width, height, &headerError), c.headerReads)
+            << headerError;
+        if (c.headerReads && c.decodes) {
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+        } else if (c.headerReads) {
+            EXPECT_GT(width, 0); // the size the picture was made with; its data fails further on
+            EXPECT_GT(height, 0);
+        } else {
+            EXPECT_NE(headerError.find(c.errorPart), std::string::npos) << headerError;
+        }
         Image image;
         // A previous picture must not survive a failed decode.
         ASSERT_TRUE(image.initWithRGBA(1, 1, {1, 2, 3, 4}));

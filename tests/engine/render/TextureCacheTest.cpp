@@ -2,9 +2,13 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 
 #include "engine/render/PictureFiles.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -14,6 +18,16 @@ using test::Pixel;
 std::string writePicture(const test::TempDir& dir, const std::string& name, Pixel colour, int w = 4,
                          int h = 4) {
     return test::writeSolidPicture(dir, name, w, h, colour);
+}
+
+// The 64 x 64 test screen, white, the texture's top row at the top.
+eng::Quad wholeScreen() {
+    eng::Quad quad;
+    quad.bl = {0, 0, 255, 255, 255, 255, 0, 1};
+    quad.br = {64, 0, 255, 255, 255, 255, 1, 1};
+    quad.tl = {0, 64, 255, 255, 255, 255, 0, 0};
+    quad.tr = {64, 64, 255, 255, 255, 255, 1, 0};
+    return quad;
 }
 
 class TextureCacheTest : public test::PixelTest {
@@ -78,13 +92,75 @@ TEST_F(TextureCacheTest, TextureMadeBeforeTheRendererUploadsPremultipliedOnFirst
     renderer->beginFrame(screen);
     renderer->clear(0, 0, 0, 1);
     ASSERT_NE(texture->getName(), 0u);
-    eng::Quad quad;
-    quad.bl = {0, 0, 255, 255, 255, 255, 0, 1};
-    quad.br = {64, 0, 255, 255, 255, 255, 1, 1};
-    quad.tl = {0, 64, 255, 255, 255, 255, 0, 0};
-    quad.tr = {64, 64, 255, 255, 255, 255, 1, 0};
+    const eng::Quad quad = wholeScreen();
     renderer->addQuad(quad, texture->getName(), eng::BlendFunc::premultiplied(), 0);
     renderer->endFrame();
     // Half-transparent white over black: 128 grey, as premultiplied blending gives.
     EXPECT_THAT(at(10, 10), NearPixel(Pixel{128, 128, 128, 255}, 1));
+}
+
+// Pictures from files are decoded on worker threads: the texture has its size at once (sprites are laid out
+// with it) and its pixels from the first draw on.
+TEST_F(TextureCacheTest, FileTextureHasItsSizeAtOnceAndItsPixelsAtTheFirstDraw) {
+    const std::string path = test::writePicture(dir, "halves.png", 8, 4, [](int x, int) {
+        return x < 4 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 128};
+    });
+    eng::Texture2D* texture = cache.addImage(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), eng::Size(8, 4));
+    const eng::Quad quad = wholeScreen();
+    renderer->addQuad(quad, texture->getName(), eng::BlendFunc::premultiplied(), 0);
+    renderer->endFrame();
+    EXPECT_THAT(at(8, 32), NearPixel(Pixel{255, 0, 0, 255}, 0));
+    EXPECT_THAT(at(56, 32), NearPixel(Pixel{0, 0, 128, 255}, 1)); // premultiplied half blue over black
+}
+
+// A picture whose header reads but whose data is damaged: the texture keeps the header's size, draws
+// nothing, and the damage is logged once.
+TEST_F(TextureCacheTest, PictureDamagedPastItsHeaderDrawsNothingAndIsLoggedOnce) {
+    const std::string path = writePicture(dir, "damaged.png", {255, 255, 255, 255}, 16, 16);
+    std::vector<std::uint8_t> bytes = eng::FileUtils::getInstance()->getDataFromFile(path);
+    bytes.resize(bytes.size() * 2 / 3);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    eng::LogCapture log;
+    eng::Texture2D* texture = cache.addImage(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), eng::Size(16, 16));
+    const eng::Quad quad = wholeScreen();
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer->beginFrame(screen);
+        renderer->clear(0, 0, 0, 1);
+        renderer->addQuad(quad, texture->getName(), eng::BlendFunc::premultiplied(), 0);
+        renderer->endFrame();
+    }
+    EXPECT_THAT(at(32, 32), NearPixel(Pixel{0, 0, 0, 255}, 0));
+    int lines = 0;
+    for (const std::string& line : log.texts())
+        lines += line.find("damaged.png") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+// Textures let go of while their pixels are still being decoded (a scene left at once, the cache emptied)
+// leave nothing behind, and later pictures decode as usual.
+TEST_F(TextureCacheTest, DecodesStillRunningWhenTheirTexturesGoAreHarmless) {
+    const std::string big = writePicture(dir, "big.png", {10, 200, 30, 255}, 1024, 1024);
+    std::vector<std::string> copies;
+    for (int n = 0; n < 8; ++n) {
+        copies.push_back(dir.file("big" + std::to_string(n) + ".png"));
+        std::filesystem::copy_file(big, copies.back());
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& copy : copies)
+            ASSERT_NE(cache.addImage(copy), nullptr);
+        cache.removeAllTextures();
+        eng::AutoreleasePool::current().drain();
+    }
+    eng::RefPtr<eng::Texture2D> texture = cache.addImage(writePicture(dir, "green.png", {0, 255, 0, 255}));
+    ASSERT_NE(texture, nullptr);
+    const eng::Quad quad = wholeScreen();
+    renderer->addQuad(quad, texture->getName(), eng::BlendFunc::premultiplied(), 0);
+    renderer->endFrame();
+    EXPECT_THAT(at(32, 32), NearPixel(Pixel{0, 255, 0, 255}, 0));
 }

@@ -1,0 +1,99 @@
+#include "engine/render/PictureDecoder.h"
+
+#include "engine/render/Image.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (std::size_t k = 0; k < 3; ++k)
+            rgba[i + k] = static_cast<std::uint8_t>((rgba[i + k] * a + 127) / 255);
+    }
+}
+
+bool PictureDecoder::Job::wait(std::vector<std::uint8_t>& premultiplied, std::string& error) {
+    std::unique_lock lock(mutex_);
+    ended_.wait(lock, [this] { return finished_; });
+    premultiplied = std::move(pixels_);
+    error = error_;
+    return error_.empty();
+}
+
+bool PictureDecoder::Job::finished() const {
+    std::lock_guard lock(mutex_);
+    return finished_;
+}
+
+PictureDecoder& PictureDecoder::getInstance() {
+    static PictureDecoder decoder;
+    return decoder;
+}
+
+PictureDecoder::PictureDecoder() {
+    // A level's build asks for dozens of pictures at once. Four workers take a face spa's decode from
+    // about 200 ms to a quarter of it and leave the other cores to the renderer's own threads.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned count = std::clamp(cores - 1, 1u, 4u);
+    for (unsigned i = 0; i < count; ++i)
+        workers_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<std::uint8_t> bytes) {
+    auto job = std::make_shared<Job>();
+    job->bytes_ = std::move(bytes);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            // Jobs still queued at exit are dropped; whoever waits for one has already gone.
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        run(*job);
+    }
+}
+
+void PictureDecoder::run(Job& job) {
+    Image image;
+    std::string error;
+    std::vector<std::uint8_t> pixels;
+    if (image.initWithData(job.bytes_.data(), job.bytes_.size(), &error)) {
+        pixels = image.takeData();
+        premultiplyAlpha(pixels);
+    }
+    {
+        std::lock_guard lock(job.mutex_);
+        job.bytes_.clear();
+        job.bytes_.shrink_to_fit();
+        job.pixels_ = std::move(pixels);
+        job.error_ = error;
+        job.finished_ = true;
+    }
+    job.ended_.notify_all();
+}
+
+} // namespace eng
