@@ -27,17 +27,19 @@ void seed(UserDefault& store) {
 // A makeup level polls 88 video keys every frame.
 void BM_PollEightyEightKeys(benchmark::State& state) {
     std::string file = tempFile("poll.json");
-    UserDefault store(file);
-    seed(store);
-    std::string keys[88];
-    for (int n = 0; n < 88; ++n)
-        keys[n] = "V4VC_PlayVideo" + std::to_string(n + 1);
-    for (auto _ : state) {
-        int unlocked = 0;
-        for (const auto& key : keys)
-            unlocked += store.getBoolForKey(key);
-        benchmark::DoNotOptimize(unlocked);
-    }
+    {
+        UserDefault store(file);
+        seed(store);
+        std::string keys[88];
+        for (int n = 0; n < 88; ++n)
+            keys[n] = "V4VC_PlayVideo" + std::to_string(n + 1);
+        for (auto _ : state) {
+            int unlocked = 0;
+            for (const auto& key : keys)
+                unlocked += store.getBoolForKey(key);
+            benchmark::DoNotOptimize(unlocked);
+        }
+    } // the store saves what is pending as it goes: its folder must still be there
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
 BENCHMARK(BM_PollEightyEightKeys);
@@ -46,13 +48,15 @@ BENCHMARK(BM_PollEightyEightKeys);
 void BM_UnlockAndFlush(benchmark::State& state) {
     auto policy = static_cast<UserDefault::FlushPolicy>(state.range(0));
     std::string file = tempFile("unlock.json");
-    UserDefault store(file, policy);
-    seed(store);
-    store.flush();
-    int n = 0;
-    for (auto _ : state) {
-        store.setIntegerForKey("counter", ++n);
+    {
+        UserDefault store(file, policy);
+        seed(store);
         store.flush();
+        int n = 0;
+        for (auto _ : state) {
+            store.setIntegerForKey("counter", ++n);
+            store.flush();
+        }
     }
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }

@@ -209,6 +209,23 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
     glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, r)));
     glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (recording_) {
+        FrameRecord::Draw draw{
+            target.framebuffer,
+            {target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight},
+            scissor_,
+            {scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]},
+            batch.program->name(),
+            target.width,
+            target.height,
+            batch.texture,
+            batch.blend,
+            record_.quads.size(),
+            quadCount};
+        const auto from = sorted_.begin() + static_cast<std::ptrdiff_t>(firstQuad);
+        record_.quads.insert(record_.quads.end(), from, from + static_cast<std::ptrdiff_t>(quadCount));
+        record_.draws.push_back(draw);
+    }
     frame_.drawCalls += 1;
     frame_.quads += static_cast<unsigned>(quadCount);
     drewSinceFinish_ = true;
@@ -239,6 +256,8 @@ void Renderer::clear(float r, float g, float b, float a) {
 void Renderer::beginFrame(const RenderTarget& screen) {
     render();
     frame_ = {};
+    record_.quads.clear();
+    record_.draws.clear();
     screen_ = screen;
     targets_.clear();
     clips_.assign(1, {});
@@ -248,6 +267,7 @@ void Renderer::beginFrame(const RenderTarget& screen) {
 void Renderer::endFrame() {
     render();
     lastFrame_ = frame_;
+    if (recording_) std::swap(lastRecord_, record_);
     passEnded();
 }
 
@@ -316,6 +336,7 @@ void Renderer::popClip() {
 void Renderer::applyClip() {
     const auto& stack = clips_.back();
     if (stack.empty()) {
+        scissor_ = false;
         glDisable(GL_SCISSOR_TEST);
         return;
     }
@@ -327,8 +348,13 @@ void Renderer::applyClip() {
     const int y0 = target.viewportY + static_cast<int>(clip.y0 * sy + 0.5f);
     const int x1 = target.viewportX + static_cast<int>(clip.x1 * sx + 0.5f);
     const int y1 = target.viewportY + static_cast<int>(clip.y1 * sy + 0.5f);
+    scissor_ = true;
+    scissorBox_[0] = x0;
+    scissorBox_[1] = y0;
+    scissorBox_[2] = std::max(0, x1 - x0);
+    scissorBox_[3] = std::max(0, y1 - y0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
 }
 
 } // namespace eng

@@ -21,6 +21,24 @@ struct FrameStats {
     double screenArea = 0;     // points covered by the quads drawn on the screen, overlaps counted again
 };
 
+// The draw calls of one screen frame as they went to GL, kept on request so that a benchmark can replay
+// the same quads with bare GL calls and compare.
+struct FrameRecord {
+    struct Draw {
+        GLuint framebuffer;
+        GLint viewport[4];
+        bool scissor;
+        GLint scissorBox[4];
+        GLuint program;
+        float targetWidth, targetHeight;
+        GLuint texture;
+        BlendFunc blend;
+        std::size_t firstQuad, quadCount; // into quads
+    };
+    std::vector<Quad> quads;
+    std::vector<Draw> draws;
+};
+
 // The one renderer of a GL context. Nodes queue quads while the scene is visited (in draw order); render()
 // draws the queue sorted by global z (stable, so draw order breaks ties) and batches consecutive quads
 // that share texture, program and blend function into one draw call.
@@ -58,6 +76,10 @@ public:
     const RenderTarget& screen() const { return screen_; }
     FrameStats lastFrameStats() const { return lastFrame_; }
     FrameStats currentFrameStats() const { return frame_; }
+    // Keeps every draw call of the following frames, offscreen passes included; the last ended frame's
+    // stays readable.
+    void setRecording(bool on) { recording_ = on; }
+    const FrameRecord& lastFrameRecord() const { return lastRecord_; }
 
     // Offscreen passes (render textures) nest; each push and pop renders what is queued first.
     void pushTarget(const RenderTarget& target);
@@ -107,6 +129,11 @@ private:
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
     std::unique_ptr<FrameBuffer> scratch_;
+    bool recording_ = false;
+    FrameRecord record_;
+    FrameRecord lastRecord_;
+    bool scissor_ = false;
+    GLint scissorBox_[4] = {0, 0, 0, 0};
     unsigned passesSinceFinish_ = 0;
     bool drewSinceFinish_ = false;
 };

@@ -1,0 +1,436 @@
+// The real game's screens, headless, at 768 x 1024 and 1080 x 1920: per frame the CPU of the update, the
+// CPU of the draw submission, the time to finish the frame, draw calls, quads, overdraw (screens of
+// fragments), texture changes and resident texture bytes; beside each, the same frame's draw calls
+// replayed with bare GLES 2 calls on the same context (game / raw). Then the entry times of every level,
+// cold and on a second visit, and one eraser paint move at 71, 136 and 160 checkpoints.
+//
+// Each figure is the median of its repetitions: a game frame and its bare replay alternate, so a busy
+// machine slows both alike.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/TransitionFade.h"
+#include "engine/event/InputRouter.h"
+#include "engine/host/HeadlessGL.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/levels/common/Eraser.h"
+#include "game/shell/AppDelegate.h"
+#include "game/shell/ScreenManager.h"
+#include "support/FrontWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The game's screen: a headless context the director draws into, timing the draw submission and the
+// finish of each frame it draws.
+class Screen {
+public:
+    Screen(int width, int height) {
+        std::string error;
+        gl_ = eng::HeadlessGL::create(width, height, &error);
+        if (!gl_) {
+            std::fprintf(stderr, "bench_screens: no GL context: %s\n", error.c_str());
+            return;
+        }
+        renderer_ = std::make_unique<eng::Renderer>();
+        target_ = gl_->screen().target();
+        auto* director = eng::Director::getInstance();
+        director->setDrawHook([this](eng::Scene* running) {
+            if (!drawing_) return;
+            const auto start = Clock::now();
+            renderer_->beginFrame(target_);
+            renderer_->clear(0, 0, 0, 1);
+            if (running) running->visit(*renderer_, eng::AffineTransform::IDENTITY);
+            renderer_->endFrame();
+            const auto submitted = Clock::now();
+            glFinish();
+            drawMs_ = std::chrono::duration<double, std::milli>(submitted - start).count();
+            finishMs_ = msSince(submitted);
+        });
+        director->setPurgeTexturesHook([] { eng::TextureCache::getInstance().removeUnusedTextures(); });
+    }
+    ~Screen() {
+        eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::current().drain();
+        eng::TextureCache::getInstance().removeAllTextures();
+        renderer_.reset();
+        gl_.reset();
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    bool ready() const { return gl_ != nullptr; }
+    eng::Renderer& renderer() { return *renderer_; }
+    int width() const { return gl_->width(); }
+    int height() const { return gl_->height(); }
+    // Settling frames go faster undrawn (render textures still draw into themselves).
+    void setDrawing(bool on) { drawing_ = on; }
+    double drawMs() const { return drawMs_; }
+    double finishMs() const { return finishMs_; }
+
+private:
+    std::unique_ptr<eng::HeadlessGL> gl_;
+    std::unique_ptr<eng::Renderer> renderer_;
+    eng::RenderTarget target_;
+    bool drawing_ = false;
+    double drawMs_ = 0, finishMs_ = 0;
+};
+
+// The recorded frame drawn again with nothing but GL calls: one buffer upload, then per draw call only
+// the state that changed (framebuffer, scissor, program, texture, blend), one draw call per texture change.
+class RawLoop {
+public:
+    RawLoop() {
+        glGenBuffers(1, &vertices_);
+        glGenBuffers(1, &indices_);
+    }
+    ~RawLoop() {
+        glDeleteBuffers(1, &vertices_);
+        glDeleteBuffers(1, &indices_);
+    }
+    RawLoop(const RawLoop&) = delete;
+    RawLoop& operator=(const RawLoop&) = delete;
+
+    // Submission and finish, in milliseconds.
+    double draw(const eng::FrameRecord& frame, GLuint screen, int width, int height) {
+        const auto start = Clock::now();
+        std::size_t most = 0;
+        for (const auto& d : frame.draws)
+            most = std::max(most, d.quadCount);
+        if (most * 6 > indexData_.size()) {
+            indexData_.clear();
+            for (std::size_t i = 0; i < most; ++i) {
+                const auto b = static_cast<GLushort>(i * 4);
+                for (GLushort k :
+                     {b, GLushort(b + 1), GLushort(b + 2), GLushort(b + 2), GLushort(b + 1), GLushort(b + 3)})
+                    indexData_.push_back(k);
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexData_.size() * sizeof(GLushort)),
+                         indexData_.data(), GL_STATIC_DRAW);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame.quads.size() * sizeof(eng::Quad)), frame.quads.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        glEnableVertexAttribArray(eng::GLProgram::kPosition);
+        glEnableVertexAttribArray(eng::GLProgram::kColor);
+        glEnableVertexAttribArray(eng::GLProgram::kTexCoord);
+        glEnable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        GLuint framebuffer = screen, program = 0, texture = 0;
+        eng::BlendFunc blend{GL_ZERO, GL_ZERO};
+        bool scissor = false;
+        float projectedW = 0, projectedH = 0;
+        for (const auto& d : frame.draws) {
+            if (d.framebuffer != framebuffer) {
+                framebuffer = d.framebuffer;
+                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+                glViewport(d.viewport[0], d.viewport[1], d.viewport[2], d.viewport[3]);
+            }
+            if (d.scissor != scissor) {
+                scissor = d.scissor;
+                scissor ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+            }
+            if (scissor) glScissor(d.scissorBox[0], d.scissorBox[1], d.scissorBox[2], d.scissorBox[3]);
+            if (d.program != program || d.targetWidth != projectedW || d.targetHeight != projectedH) {
+                program = d.program;
+                projectedW = d.targetWidth;
+                projectedH = d.targetHeight;
+                glUseProgram(program);
+                glUniform4f(glGetUniformLocation(program, eng::GLProgram::kProjectionUniform),
+                            2.0f / projectedW, 2.0f / projectedH, -1.0f, -1.0f);
+                glUniform1i(glGetUniformLocation(program, eng::GLProgram::kTextureUniform), 0);
+            }
+            if (d.texture != texture) {
+                texture = d.texture;
+                glBindTexture(GL_TEXTURE_2D, texture);
+            }
+            if (!(d.blend == blend)) {
+                blend = d.blend;
+                glBlendFunc(blend.src, blend.dst);
+            }
+            const std::size_t base = d.firstQuad * sizeof(eng::Quad);
+            const auto stride = GLsizei(sizeof(eng::Vertex));
+            auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+            glVertexAttribPointer(eng::GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(eng::Vertex, x)));
+            glVertexAttribPointer(eng::GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                  at(offsetof(eng::Vertex, r)));
+            glVertexAttribPointer(eng::GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(eng::Vertex, u)));
+            glDrawElements(GL_TRIANGLES, GLsizei(d.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+        }
+        glFinish();
+        return msSince(start);
+    }
+
+private:
+    GLuint vertices_ = 0, indices_ = 0;
+    std::vector<GLushort> indexData_;
+};
+
+unsigned textureChanges(const eng::FrameRecord& frame) {
+    unsigned changes = 0;
+    GLuint last = 0;
+    for (const auto& d : frame.draws) {
+        changes += d.texture != last;
+        last = d.texture;
+    }
+    return changes;
+}
+
+double residentTextureMB() {
+    auto& cache = eng::TextureCache::getInstance();
+    double bytes = 0;
+    for (const std::string& key : cache.getKeys())
+        if (const eng::Texture2D* t = cache.getTextureForKey(key))
+            bytes += double(t->getPixelsWide()) * t->getPixelsHigh() * 4;
+    return bytes / (1024 * 1024);
+}
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i)
+        eng::Director::getInstance()->mainLoop(1.0f / 60);
+}
+
+void settle(Screen& screen, float seconds) {
+    screen.setDrawing(false);
+    frames(int(seconds * 60 + 0.5f));
+}
+
+constexpr int kFramesPerScreen = 41;
+
+void measureScreen(Screen& screen, RawLoop& raw, const std::string& name);
+
+// The phone's back key brings the exit dialog over the screen.
+void backKey(Screen& screen, RawLoop& raw, const std::string& name) {
+    eng::Director::getInstance()->getInputRouter()->keyReleased(eng::KeyCode::KEY_BACK);
+    settle(screen, 1);
+    measureScreen(screen, raw, name);
+}
+
+void printScreenHeader() {
+    std::printf("\n%-22s %9s %5s %5s %7s %6s %6s %6s %6s %5s %6s %7s %7s %6s\n", "screen", "size", "calls",
+                "quads", "skipped", "overdr", "binds", "texMB", "upd", "draw", "finish", "game", "raw",
+                "g/raw");
+}
+
+// One screen as it stands: the frames that follow, each paired with a bare replay of itself.
+void measureScreen(Screen& screen, RawLoop& raw, const std::string& name) {
+    std::vector<double> update, draw, finish, game, bare;
+    eng::Renderer& renderer = screen.renderer();
+    renderer.setRecording(true);
+    screen.setDrawing(true);
+    frames(1);
+    for (int i = 0; i < kFramesPerScreen; ++i) {
+        const auto start = Clock::now();
+        frames(1);
+        const double total = msSince(start);
+        update.push_back(total - screen.drawMs() - screen.finishMs());
+        draw.push_back(screen.drawMs());
+        finish.push_back(screen.finishMs());
+        game.push_back(total);
+        bare.push_back(raw.draw(renderer.lastFrameRecord(), 0, screen.width(), screen.height()));
+    }
+    const eng::FrameStats stats = renderer.lastFrameStats();
+    renderer.setRecording(false);
+    const double overdraw = stats.screenArea / (double(screen.width()) * screen.height());
+    const double g = median(game), r = median(bare);
+    // A level whose play is not built yet draws its empty template: nothing to compare.
+    const bool standIn = stats.quads <= 2 && name != "title";
+    char size[16];
+    std::snprintf(size, sizeof size, "%dx%d", screen.width(), screen.height());
+    if (standIn) {
+        std::printf("%-22s %9s (not built yet: an empty level)\n", name.c_str(), size);
+        return;
+    }
+    std::printf("%-22s %9s %5u %5u %7u %6.2f %6u %6.1f %6.2f %5.2f %6.2f %7.2f %7.2f %6.2f\n", name.c_str(),
+                size, stats.drawCalls, stats.quads, stats.skippedQuads, overdraw,
+                textureChanges(renderer.lastFrameRecord()), residentTextureMB(), median(update), median(draw),
+                median(finish), g, r, r > 0 ? g / r : 0);
+    std::fflush(stdout);
+}
+
+struct Level {
+    const char* name;
+    void (*enter)();
+};
+
+const Level kLevels[] = {
+    {"face spa", ScreenManager::onFaceSpa},  {"hair spa", ScreenManager::onHairSpa},
+    {"hand spa", ScreenManager::onHandSpa},  {"leg spa", ScreenManager::onLegSpa},
+    {"mehndi 1", ScreenManager::onMahendi1}, {"mehndi 2", ScreenManager::onMahendi2},
+    {"mehndi 3", ScreenManager::onMahendi3}, {"makeup", ScreenManager::onMakeup},
+    {"dress-up", ScreenManager::onDressup},  {"wedding stage", ScreenManager::onMandap},
+    {"palanquin", ScreenManager::onDoli},
+};
+
+struct Entry {
+    double create = 0;    // the route's call: the scene's creation
+    double build = 0;     // that and the rest of its frame (which still draws the level map)
+    double firstShow = 0; // the first frame that draws the new scene
+    std::size_t decoded = 0;
+};
+
+// A level entered from the level map: frames go at 60 per second of wall time (a device's pace, which
+// is what the pictures' decoding has to keep up with) until the fade first shows the new scene.
+Entry enter(Screen& screen, const Level& level) {
+    Entry entry;
+    auto* director = eng::Director::getInstance();
+    const std::size_t filesBefore = eng::TextureCache::getInstance().getFilesLoaded();
+    screen.setDrawing(true);
+    const auto start = Clock::now();
+    level.enter();
+    entry.create = msSince(start);
+    entry.decoded = eng::TextureCache::getInstance().getFilesLoaded() - filesBefore;
+    frames(1);
+    entry.build = msSince(start);
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto next = start + kFrame;
+    for (int i = 0; i < 180; ++i) {
+        std::this_thread::sleep_until(next);
+        next += kFrame;
+        const auto frameStart = Clock::now();
+        frames(1);
+        auto* fade = dynamic_cast<eng::TransitionFade*>(director->getRunningScene());
+        if (!fade || fade->isShowingInScene()) {
+            entry.firstShow = msSince(frameStart);
+            break;
+        }
+    }
+    screen.setDrawing(false);
+    return entry;
+}
+
+// Every screen at one size, then the level entries at that size.
+void runSize(int width, int height, std::vector<std::string>& entryLines) {
+    front_test::FrontWorld world(width, height, front_test::offline());
+    Screen screen(width, height);
+    if (!screen.ready()) return;
+    RawLoop raw;
+    gameStartupHook(nullptr);
+    if (!currentApplication()->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "bench_screens: the game did not launch\n");
+        return;
+    }
+    settle(screen, 6);
+    measureScreen(screen, raw, "title");
+    backKey(screen, raw, "exit dialog (title)");
+    ScreenManager::onLevelSelect();
+    settle(screen, 6);
+    measureScreen(screen, raw, "level map");
+
+    for (const Level& level : kLevels) {
+        const Entry cold = enter(screen, level);
+        settle(screen, 2);
+        measureScreen(screen, raw, level.name);
+        if (&level == &kLevels[0]) backKey(screen, raw, "exit dialog (level)");
+        ScreenManager::onLevelSelect();
+        settle(screen, 2);
+        const Entry again = enter(screen, level);
+        settle(screen, 1);
+        ScreenManager::onLevelSelect();
+        settle(screen, 2);
+        char line[200];
+        std::snprintf(line, sizeof line, "%-22s %5dx%-5d %7.1f %7.1f %7.1f %6zu %7.1f %7.1f %7.1f %6zu",
+                      level.name, width, height, cold.create, cold.build, cold.firstShow, cold.decoded,
+                      again.create, again.build, again.firstShow, again.decoded);
+        entryLines.emplace_back(line);
+    }
+    ScreenManager::onLastScreen();
+    settle(screen, 3);
+    measureScreen(screen, raw, "last screen");
+    ScreenManager::LoadAddToScreen();
+    settle(screen, 3);
+    measureScreen(screen, raw, "loading screen");
+    gameShutdown();
+}
+
+// One paint move of the eraser: the brush stamped into the render texture and the checkpoints tested.
+void eraserMoves() {
+    std::printf("\n%-12s %12s %12s %12s\n", "checkpoints", "move ms", "stamp ms", "test ms");
+    for (int count : {71, 136, 160}) {
+        front_test::FrontWorld world(1080, 1920, front_test::offline());
+        Screen screen(1080, 1920);
+        if (!screen.ready()) return;
+        eng::Scene* scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        eng::Node* level = eng::Node::create();
+        scene->addChild(level);
+        Eraser eraser;
+        eraser.createCanvas(level, eng::Size(1080, 1920));
+        eng::Sprite* brush = eraser.addBrush(level, "detectSpr_img.png", 1.4f);
+        eraser.createCheckpoints(level, count, 1.4f);
+        // The checkpoints over the face, about as close as the levels set them.
+        for (int k = 1; k <= count; ++k)
+            eraser.checkpoint(k)->setPosition(300 + float(k % 12) * 40, 700 + float(k / 12) * 40);
+        eraser.snapshot({level});
+        frames(1);
+        std::vector<double> move, stampMs, testMs;
+        for (int i = 0; i < 300; ++i) {
+            if (i % 100 == 0) eraser.reopenCheckpoints();
+            brush->setPosition(300 + float(i % 100) * 5, 700 + float(i % 37) * 12);
+            const auto start = Clock::now();
+            eraser.stamp(brush);
+            const double stamped = msSince(start);
+            eraser.markCheckpoints(brush->getBoundingBox(), [](int) {});
+            move.push_back(msSince(start));
+            stampMs.push_back(stamped);
+            testMs.push_back(move.back() - stamped);
+        }
+        std::printf("%-12d %12.3f %12.3f %12.3f\n", count, median(move), median(stampMs), median(testMs));
+    }
+}
+
+} // namespace
+
+int main() {
+    std::printf("Screens of the real game, headless (medians of %d paired frames; game = update + draw + "
+                "finish, raw = the same draw calls in bare GL + finish; overdraw in screens)\n",
+                kFramesPerScreen);
+    printScreenHeader();
+    std::vector<std::string> entries;
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}})
+        runSize(w, h, entries);
+
+    std::printf(
+        "\nLevel entries from the level map, cold and on a second visit (ms; create = the route's call, "
+        "build = that and the rest of its frame, shown = the first frame that draws the level; the "
+        "frames between go at 60 per second; decod = pictures read)\n");
+    std::printf("%-22s %11s %7s %7s %7s %6s %7s %7s %7s %6s\n", "level", "size", "create", "build", "shown",
+                "decod", "create2", "build2", "shown2", "decod2");
+    for (const std::string& line : entries)
+        std::printf("%s\n", line.c_str());
+
+    eraserMoves();
+    return 0;
+}

@@ -1,0 +1,87 @@
+// A long headless run of one screen, drawn every frame: the resident set after 5 s of game time and its
+// highest value afterwards. Exits with 1 when it rose more than 50 MB above the 5 s figure.
+//
+//   soak_screens SCREEN [MINUTES] [WIDTHxHEIGHT]
+//
+// SCREEN is title, map, or a level: face, hair, hand, leg, mehndi1, mehndi2, mehndi3, makeup, dressup,
+// stage, palanquin. bench/soak runs them all.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/host/HeadlessGL.h"
+#include "engine/render/DirectorRendering.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "game/shell/AppDelegate.h"
+#include "game/shell/ScreenManager.h"
+#include "support/FrontWorld.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+const std::map<std::string, void (*)()>& levels() {
+    static const std::map<std::string, void (*)()> table = {
+        {"face", ScreenManager::onFaceSpa},     {"hair", ScreenManager::onHairSpa},
+        {"hand", ScreenManager::onHandSpa},     {"leg", ScreenManager::onLegSpa},
+        {"mehndi1", ScreenManager::onMahendi1}, {"mehndi2", ScreenManager::onMahendi2},
+        {"mehndi3", ScreenManager::onMahendi3}, {"makeup", ScreenManager::onMakeup},
+        {"dressup", ScreenManager::onDressup},  {"stage", ScreenManager::onMandap},
+        {"palanquin", ScreenManager::onDoli},
+    };
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string screen = argc > 1 ? argv[1] : "title";
+    const double minutes = argc > 2 ? std::atof(argv[2]) : 10;
+    int width = 768, height = 1024;
+    if (argc > 3 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "soak_screens: size must be WIDTHxHEIGHT\n");
+        return 2;
+    }
+    if (screen != "title" && screen != "map" && !levels().count(screen)) {
+        std::fprintf(stderr, "soak_screens: unknown screen %s\n", screen.c_str());
+        return 2;
+    }
+    long start = 0, highest = 0;
+    {
+        front_test::FrontWorld world(width, height, front_test::offline());
+        front_test::ScreenGL gl(width, height);
+        if (!gl.ready()) {
+            std::fprintf(stderr, "soak_screens: no GL context\n");
+            return 2;
+        }
+        gameStartupHook(nullptr);
+        if (!currentApplication()->applicationDidFinishLaunching()) return 2;
+        world.advance(3);
+        if (screen == "map") ScreenManager::onLevelSelect();
+        if (levels().count(screen)) levels().at(screen)();
+        const int total = int(minutes * 60 * 60);
+        for (int frame = 0; frame < total; ++frame) {
+            world.frames(1);
+            if (frame == 5 * 60) start = highest = residentKiB();
+            if (frame > 5 * 60 && frame % 600 == 0) highest = std::max(highest, residentKiB());
+        }
+        highest = std::max(highest, residentKiB());
+        gameShutdown();
+    }
+    const double grewMB = double(highest - start) / 1024;
+    const bool flat = grewMB <= 50;
+    std::printf("%-10s %dx%d %.1f min: %.0f MB after 5 s, highest %.0f MB (+%.1f MB) %s\n", screen.c_str(),
+                width, height, minutes, double(start) / 1024, double(highest) / 1024, grewMB,
+                flat ? "flat" : "GREW");
+    return flat ? 0 : 1;
+}
