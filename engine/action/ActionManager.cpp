@@ -87,6 +87,13 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
     return n;
 }
 
+void ActionManager::forEachRunningAction(
+    const std::function<void(const Action& action, Node* target, bool paused)>& fn) const {
+    for (const auto& element : elements_)
+        for (const auto& slot : element->actions)
+            if (slot) fn(*slot, element->target.get(), element->paused);
+}
+
 void ActionManager::pauseTarget(Node* target) {
     if (Element* element = find(target)) element->paused = true;
 }

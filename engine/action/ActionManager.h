@@ -5,6 +5,7 @@
 // action's callback is safe.
 #include "engine/base/RefPtr.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     Action* getActionByTag(int tag, Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(Node* target) const;
     std::size_t getNumberOfRunningActions() const;
+    // Calls fn for every running action with its target and whether that target is paused.
+    void forEachRunningAction(
+        const std::function<void(const Action& action, Node* target, bool paused)>& fn) const;
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

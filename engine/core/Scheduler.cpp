@@ -125,6 +125,14 @@ bool Scheduler::isTargetPaused(Ref* target) const {
     return any && paused;
 }
 
+std::size_t Scheduler::countEndingTimers() const {
+    std::size_t n = 0;
+    for (const auto* list : {&timers_, &added_})
+        for (const auto& e : *list)
+            n += !e->isUpdate && !e->dead && !e->paused && e->repeat != REPEAT_FOREVER ? 1 : 0;
+    return n;
+}
+
 void Scheduler::sweep() {
     if (!dirty_) return;
     dirty_ = false;

@@ -44,6 +44,10 @@ public:
     void resumeTarget(Ref* target);
     bool isTargetPaused(Ref* target) const;
 
+    // Keyed timers that will still fire and then end (a finite repeat count), not paused: work on its way,
+    // as opposed to polls that run forever.
+    std::size_t countEndingTimers() const;
+
     // Scales the time every callback sees (1 = real time); the director applies it to actions too.
     void setTimeScale(float scale) { timeScale_ = scale; }
     float getTimeScale() const { return timeScale_; }

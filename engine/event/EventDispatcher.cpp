@@ -116,6 +116,14 @@ std::size_t EventDispatcher::getListenerCount() const {
     return n;
 }
 
+std::vector<EventListener*> EventDispatcher::getListeners() const {
+    std::vector<EventListener*> out;
+    for (auto* list : {&listeners_, &added_})
+        for (auto& l : *list)
+            if (l->registered_) out.push_back(l.get());
+    return out;
+}
+
 void EventDispatcher::settle() {
     if (dispatching_) return;
     std::erase_if(listeners_, [](const RefPtr<EventListener>& l) { return !l->registered_; });

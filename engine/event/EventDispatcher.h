@@ -34,6 +34,8 @@ public:
 
     void dispatchEvent(Event* event);
     std::size_t getListenerCount() const;
+    // Every registered listener, in the order of registration (for inspection; not delivery order).
+    std::vector<EventListener*> getListeners() const;
 
 private:
     void add(EventListener* listener);

@@ -2,24 +2,12 @@
 // every frame it is given queued unless the renderer makes it catch up now and then.
 #include "game/shell/AppDelegate.h"
 #include "support/FrontWorld.h"
+#include "support/ProcessMemory.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
 
 using front_test::FrontWorld;
 using front_test::ScreenGL;
-
-namespace {
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
-} // namespace
 
 TEST(HeadlessMemory, TheTitleDrawnForThreeThousandFramesStaysBounded) {
     FrontWorld world(768, 1024, front_test::offline());
@@ -29,11 +17,11 @@ TEST(HeadlessMemory, TheTitleDrawnForThreeThousandFramesStaysBounded) {
     ASSERT_TRUE(currentApplication()->applicationDidFinishLaunching());
     world.frames(300); // the title's pictures are loaded and its choreography runs
     ASSERT_EQ(world.topClass(), "MainScreen");
-    const long before = residentKiB();
+    const long before = veil_test::residentKiB();
     ASSERT_GT(before, 0);
     world.frames(3000);
     // Unbounded, the driver's queue grows by hundreds of megabytes over these frames; bounded, by
     // little. The bound leaves room for allocator noise and the sanitizers' bookkeeping.
-    EXPECT_LT(residentKiB() - before, 200 * 1024) << "resident set grew from " << before << " KiB";
+    EXPECT_LT(veil_test::residentKiB() - before, 200 * 1024) << "resident set grew from " << before << " KiB";
     gameShutdown();
 }
