@@ -314,7 +314,9 @@ TEST(AnimationTrack, LoopsOfAnyDurationKeepTheirTimeInRange) {
             track.update(1.f / 60.f, pose);
         EXPECT_TRUE(std::isfinite(track.time()));
         EXPECT_GE(track.time(), 0.f);
-        if (duration > 0.f) EXPECT_LT(track.time(), duration);
+        if (duration > 0.f) {
+            EXPECT_LT(track.time(), duration);
+        }
         EXPECT_LE(ends, 5 * 1000);
     }
 }
