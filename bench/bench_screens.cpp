@@ -227,7 +227,7 @@ void settle(Screen& screen, float seconds) {
     frames(int(seconds * 60 + 0.5f));
 }
 
-constexpr int kFramesPerScreen = 41;
+constexpr int kFramesPerScreen = 21;
 
 void measureScreen(Screen& screen, RawLoop& raw, const std::string& name);
 
