@@ -76,7 +76,7 @@ TEST(RingAlert_MoreGame, ThePreloaderFetchesTheDocumentThenEveryIconOneAtATimeIn
         document.replace(document.find(old), old.size(), R"("appname":")" + name + R"(")");
     }
     document = w.withBase(document);
-    w.web.answer(kDocument, document);
+    w.web.held(kDocument, document); // released once the connecting state has been looked at
     w.web.held(iconPath(1), LocalWebService::png(100, 100));
     eng::LogCapture log;
     w.open();
@@ -90,6 +90,7 @@ TEST(RingAlert_MoreGame, ThePreloaderFetchesTheDocumentThenEveryIconOneAtATimeIn
     w.world.frames(2);
     EXPECT_GT(w.list->spinner()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(w.list->panel(), nullptr) << "nothing is built before the document";
+    w.web.release(kDocument);
 
     // After the first icon: shown, listening, the overlay gone; the second icon is on its way.
     ASSERT_TRUE(LocalWebService::frameUntil([&] { return w.web.hits(iconPath(1)) == 1; }));
