@@ -36,10 +36,6 @@ protected:
         ASSERT_TRUE(game->ready()) << game->error();
         game->drawOnlyForShots();
         player = std::make_unique<ScriptedPlayer>(*game);
-        // The launch's factors, without the launch (the control panel reads them).
-        scaleX = float(GetParam().width) / 768;
-        scaleY = float(GetParam().height) / 1024;
-        minscale = scaleX > scaleY ? scaleY : scaleX;
         LevelNumber = 2;
         eng::Director::getInstance()->runWithScene(HairSpa::scene());
         player->frames(1);

@@ -73,10 +73,6 @@ protected:
         ASSERT_TRUE(game->ready()) << game->error();
         game->drawOnlyForShots();
         player = std::make_unique<ScriptedPlayer>(*game);
-        // The launch's factors, without the launch (the control panel reads them).
-        scaleX = float(screen().width) / 768;
-        scaleY = float(screen().height) / 1024;
-        minscale = scaleX > scaleY ? scaleY : scaleX;
         LevelNumber = limbCase().levelNumber;
         openedAt = now();
         eng::Director::getInstance()->runWithScene(limbCase().scene());
