@@ -3,7 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
 #include "engine/ui/ScrollView.h"
-#include "game/levels/common/ButtonStrip.h"
+#include "game/levels/common/ScrollList.h"
 
 using decor::Answer;
 using decor::Place;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/platform/AudioEngine.h"
 #include "game/levels/common/NumberedFile.h"
+#include "game/levels/common/ScrollList.h"
 #include "game/shell/Helpers.h"
 
 void ItemPanel::create(eng::Node* level, const LevelScale& scale, std::span<const ChoiceCategory> categories,
@@ -13,15 +14,9 @@ void ItemPanel::create(eng::Node* level, const LevelScale& scale, std::span<cons
     panel_ = CreatSprite(level, "grid.png", scale.onLayer(674, 569), scale.minscale, 12);
     const eng::Size size = panel_->getContentSize();
 
-    list_ = eng::ui::ScrollView::create();
-    list_->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    list_->setTouchEnabled(true);
-    list_->setPosition({0, 50});
-    list_->setBounceEnabled(true);
-    list_->setScrollBarEnabled(false);
-    list_->setContentSize({size.width, size.height - 100});
-    panel_->addChild(list_, 10);
-    list_->setInnerContainerSize({size.width / 2, categories.front().listHeight});
+    list_ =
+        addScrollList(panel_, eng::ui::ScrollView::Direction::VERTICAL, {0, 50},
+                      {size.width, size.height - 100}, {size.width / 2, categories.front().listHeight}, 10);
 
     thumbs_.assign(categories.size(), {});
     std::vector<float> nextY(categories.size());

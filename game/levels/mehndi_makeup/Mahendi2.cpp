@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/levels/common/LevelSprites.h"
+#include "game/levels/common/ScrollList.h"
 #include "game/levels/mehndi_makeup/MehndiSounds.h"
 #include "game/shell/Globals.h"
 #include "game/shell/ScreenManager.h"
@@ -33,15 +34,9 @@ void Mahendi2::addSprites() {
     addHidden(this, "detect_hotizontal.png", modelAnchored(295, 515), ms, 16);
     addHidden(this, "detectSpr_img.png", onLayer(502, 394), 0.3f * ms, 17);
 
-    designList_ = eng::ui::ScrollView::create();
-    designList_->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    designList_->setTouchEnabled(true);
-    designList_->setPosition({0, 0});
-    designList_->setBounceEnabled(true);
-    designList_->setScrollBarEnabled(false);
-    designList_->setContentSize(eng::Size(768 * scaleX, 1024 * scaleY));
-    addChild(designList_, 0);
-    designList_->setInnerContainerSize(eng::Size(768 * scaleX, 2400 * scaleY));
+    designList_ =
+        addScrollList(this, eng::ui::ScrollView::Direction::VERTICAL, {0, 0},
+                      eng::Size(768 * scaleX, 1024 * scaleY), eng::Size(768 * scaleX, 2400 * scaleY), 0);
 
     for (int i = 1; i <= kDesignCount; ++i) {
         auto* button = eng::ui::Button::create("ma3_thumb_" + std::to_string(i) + ".png", "", "",

@@ -1,8 +1,8 @@
 // The makeup level's scene and its eleven thumbnail handlers.
 #include "game/levels/mehndi_makeup/Makeup.h"
 
-#include "game/levels/common/ButtonStrip.h"
 #include "game/levels/common/LevelSprites.h"
+#include "game/levels/common/ScrollList.h"
 
 using namespace makeup;
 
