@@ -16,6 +16,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/Eraser.h"
+#include "game/levels/spa/FaceSpa.h"
+#include "game/levels/spa/HairSpa.h"
+#include "game/levels/spa/HairSpaTables.h"
+#include "game/levels/spa/LimbSpa.h"
+#include "game/levels/spa/LimbSpaTables.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/ScreenManager.h"
 #include "support/FrontWorld.h"
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -280,6 +286,46 @@ void measureScreen(Screen& screen, RawLoop& raw, const std::string& name) {
     std::fflush(stdout);
 }
 
+// The care levels change phase through their Next panel: where the level stands and its panel.
+struct Phase {
+    const eng::Node* level;
+    int number;
+    int last; // the panel of the last phase never shows: the control panel's Next leaves the level
+    eng::Sprite* next;
+};
+
+template <class L> std::optional<Phase> phaseAs(eng::Node* top, int last) {
+    if (auto* level = dynamic_cast<L*>(top))
+        return Phase{level, level->phaseCounter(), last, level->nextPanel()};
+    return std::nullopt;
+}
+
+std::optional<Phase> phaseOf(eng::Node* top) {
+    if (auto p = phaseAs<FaceSpa>(top, 4)) return p; // soap, cream, acne and nose, eyes, mask
+    if (auto p = phaseAs<HairSpa>(top, hair_spa::kLastPhase)) return p;
+    return phaseAs<LimbSpa>(top, limb_spa::kLastPhase);
+}
+
+// Shows the Next panel and taps it: the level's own phase change, without playing the phase before.
+// False in the last phase, or at lastPhase.
+bool nextPhase(front_test::FrontWorld& world, Screen& screen, int lastPhase) {
+    const auto now = phaseOf(world.topLayer());
+    if (!now || now->number >= std::min(lastPhase, now->last)) return false;
+    now->next->setVisible(true);
+    world.tapOn(now->next);
+    settle(screen, 2);
+    const auto after = phaseOf(world.topLayer());
+    return after && after->level == now->level && after->number > now->number;
+}
+
+// The overdraw of the next drawn frame.
+double overdrawNow(Screen& screen) {
+    screen.setDrawing(true);
+    frames(1);
+    screen.setDrawing(false);
+    return screen.renderer().lastFrameStats().screenArea / (double(screen.width()) * screen.height());
+}
+
 struct Level {
     const char* name;
     void (*enter)();
@@ -300,6 +346,21 @@ struct Entry {
     double firstShow = 0; // the first frame that draws the new scene
     std::size_t decoded = 0;
 };
+
+Entry medianOf(const std::vector<Entry>& entries) {
+    auto of = [&](double Entry::*field) {
+        std::vector<double> values;
+        for (const Entry& e : entries)
+            values.push_back(e.*field);
+        return median(values);
+    };
+    Entry m;
+    m.create = of(&Entry::create);
+    m.build = of(&Entry::build);
+    m.firstShow = of(&Entry::firstShow);
+    m.decoded = entries.front().decoded;
+    return m;
+}
 
 // A level entered from the level map: frames go at 60 per second of wall time (a device's pace, which
 // is what the pictures' decoding has to keep up with) until the fade first shows the new scene.
@@ -350,16 +411,50 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
     measureScreen(screen, raw, "level map");
 
     for (const Level& level : kLevels) {
-        const Entry cold = enter(screen, level);
+        Entry cold = enter(screen, level);
         settle(screen, 2);
-        measureScreen(screen, raw, level.name);
+        measureScreen(screen, raw, std::string(level.name) + " first");
+        // The heaviest phase: found by walking the phases once, then reached again after the second entry.
+        int heaviest = 0, phases = 0;
+        if (phaseOf(world.topLayer())) {
+            double most = overdrawNow(screen);
+            while (nextPhase(world, screen, 99)) {
+                const double overdraw = overdrawNow(screen);
+                ++phases;
+                if (overdraw > most) {
+                    most = overdraw;
+                    heaviest = phases;
+                }
+            }
+        }
+        ScreenManager::onLevelSelect();
+        settle(screen, 2);
+        Entry again = enter(screen, level);
+        settle(screen, 1.6f);
+        if (heaviest > 0) {
+            for (int k = 0; k < heaviest; ++k)
+                if (!nextPhase(world, screen, phases)) break;
+            measureScreen(screen, raw, std::string(level.name) + " phase " + std::to_string(heaviest));
+        }
         if (&level == &kLevels[0]) backKey(screen, raw, "exit dialog (level)");
         ScreenManager::onLevelSelect();
         settle(screen, 2);
-        const Entry again = enter(screen, level);
-        settle(screen, 1);
-        ScreenManager::onLevelSelect();
-        settle(screen, 2);
+        // Two more of each: cold again once the level map's purge has dropped the level's pictures (the
+        // files are in the page cache by now: a decode, not a disk read).
+        std::vector<Entry> colds{cold}, agains{again};
+        for (int round = 0; round < 2; ++round) {
+            eng::Director::getInstance()->purgeUnusedTextures();
+            colds.push_back(enter(screen, level));
+            settle(screen, 1);
+            ScreenManager::onLevelSelect();
+            settle(screen, 2);
+            agains.push_back(enter(screen, level));
+            settle(screen, 1);
+            ScreenManager::onLevelSelect();
+            settle(screen, 2);
+        }
+        cold = medianOf(colds);
+        again = medianOf(agains);
         char line[200];
         std::snprintf(line, sizeof line, "%-22s %5dx%-5d %7.1f %7.1f %7.1f %6zu %7.1f %7.1f %7.1f %6zu",
                       level.name, width, height, cold.create, cold.build, cold.firstShow, cold.decoded,
@@ -425,7 +520,7 @@ int main() {
     std::printf(
         "\nLevel entries from the level map, cold and on a second visit (ms; create = the route's call, "
         "build = that and the rest of its frame, shown = the first frame that draws the level; the "
-        "frames between go at 60 per second; decod = pictures read)\n");
+        "frames between go at 60 per second; medians of three; decod = pictures read, first time)\n");
     std::printf("%-22s %11s %7s %7s %7s %6s %7s %7s %7s %6s\n", "level", "size", "create", "build", "shown",
                 "decod", "create2", "build2", "shown2", "decod2");
     for (const std::string& line : entries)
