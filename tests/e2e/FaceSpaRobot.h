@@ -10,14 +10,10 @@
 
 namespace veil_test {
 
-class FaceSpaRobot {
+class FaceSpaRobot : public LevelRobot<FaceSpa> {
 public:
-    FaceSpaRobot(FaceSpa& level, ScriptedPlayer& player) : level_(level), player_(player) {}
+    FaceSpaRobot(FaceSpa& level, ScriptedPlayer& player) : LevelRobot(level, player) {}
 
-    // Drag speed in design units per second.
-    float speed() const { return 900 * level_.levelScale().minscale; }
-
-    static eng::Vec2 world(const eng::Node* node) { return worldPosition(node); }
     static eng::Vec2 centre(const eng::Rect& r) { return {r.getMidX(), r.getMidY()}; }
 
     // A point of tool n's box that no higher-numbered pickable tool's box holds, so that n stays held.
@@ -140,9 +136,6 @@ private:
         }
         return done();
     }
-
-    FaceSpa& level_;
-    ScriptedPlayer& player_;
 };
 
 } // namespace veil_test

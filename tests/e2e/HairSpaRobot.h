@@ -11,17 +11,10 @@
 
 namespace veil_test {
 
-class HairSpaRobot {
+class HairSpaRobot : public LevelRobot<HairSpa> {
 public:
     HairSpaRobot(HairSpa& level, ScriptedPlayer& player, PlayerSurface& surface)
-        : level_(level), player_(player), surface_(surface) {}
-
-    // Drag speed in points per second.
-    float speed() const { return 900 * level_.levelScale().minscale; }
-
-    static eng::Vec2 world(const eng::Node* node) { return worldPosition(node); }
-
-    void take(int tool) { player_.press(world(level_.tool(tool))); }
+        : LevelRobot(level, player), surface_(surface) {}
 
     void brushLeaves() {
         for (int n = 1; n <= hair_spa::kLeafCount; ++n)
@@ -97,8 +90,6 @@ private:
                           movesPerFrame);
     }
 
-    HairSpa& level_;
-    ScriptedPlayer& player_;
     PlayerSurface& surface_;
 };
 

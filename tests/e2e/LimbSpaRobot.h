@@ -11,17 +11,12 @@
 
 namespace veil_test {
 
-class LimbSpaRobot {
+class LimbSpaRobot : public LevelRobot<LimbSpa> {
 public:
     LimbSpaRobot(LimbSpa& level, ScriptedPlayer& player, PlayerSurface& surface)
-        : level_(level), player_(player), surface_(surface) {}
+        : LevelRobot(level, player), surface_(surface) {}
 
-    // Drag speed in points per second.
-    float speed() const { return 900 * level_.levelScale().minscale; }
     eng::Vec2 offset(DesignPoint d) const { return level_.levelScale().offset(d); }
-    static eng::Vec2 world(const eng::Node* node) { return worldPosition(node); }
-
-    void take(int tool) { player_.press(world(level_.tool(tool))); }
     bool held() const { return level_.heldFlag() == 1; }
 
     // The soap over every bubble point; true when the soap went home by itself.
@@ -124,8 +119,6 @@ public:
     }
 
 private:
-    LimbSpa& level_;
-    ScriptedPlayer& player_;
     PlayerSurface& surface_;
 };
 

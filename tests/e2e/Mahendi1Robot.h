@@ -10,12 +10,9 @@
 
 namespace veil_test {
 
-class Mahendi1Robot {
+class Mahendi1Robot : public LevelRobot<Mahendi1> {
 public:
-    Mahendi1Robot(Mahendi1& level, ScriptedPlayer& player) : level_(level), player_(player) {}
-
-    // Drag speed in points per second.
-    float speed() const { return 900 * level_.levelScale().minscale; }
+    Mahendi1Robot(Mahendi1& level, ScriptedPlayer& player) : LevelRobot(level, player) {}
 
     eng::Vec2 world(mahendi1::Part part) const { return worldPosition(level_.sprite(part)); }
     eng::Vec2 toolAt(int step) const { return worldPosition(level_.tool(step)); }
@@ -72,10 +69,6 @@ public:
     }
 
     ScriptedPlayer& player() { return player_; }
-
-private:
-    Mahendi1& level_;
-    ScriptedPlayer& player_;
 };
 
 } // namespace veil_test

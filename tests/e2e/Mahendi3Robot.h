@@ -11,15 +11,10 @@
 
 namespace veil_test {
 
-class Mahendi3Robot {
+class Mahendi3Robot : public LevelRobot<Mahendi3> {
 public:
     Mahendi3Robot(Mahendi3& level, ScriptedPlayer& player, float screenWidth, float screenHeight)
-        : level_(level), player_(player), width_(screenWidth), height_(screenHeight) {}
-
-    // Drag speed in points per second.
-    float speed() const { return 900 * level_.levelScale().minscale; }
-
-    void take(int tool) { player_.press(worldPosition(level_.tool(tool))); }
+        : LevelRobot(level, player), width_(screenWidth), height_(screenHeight) {}
 
     // Where the finger is when the shower's spray box lies on the node.
     eng::Vec2 sprayOn(const eng::Node* node) const {
@@ -74,8 +69,6 @@ public:
     void tapNextPanel() { player_.tap(worldPosition(level_.nextPanel())); }
 
 private:
-    Mahendi3& level_;
-    ScriptedPlayer& player_;
     float width_, height_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the spa robots do alike: find where a node stands on the screen, and the towel that chases the
-// shown drops.
+// What the level robots do alike: find where a node stands on the screen, hold their level and player
+// with the drag speed and a tool's pick-up, and the towel that chases the shown drops.
 #include <cmath>
 #include <functional>
 
@@ -13,6 +13,24 @@ inline eng::Vec2 worldPosition(const eng::Node* node) {
     return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
                              : node->getPosition();
 }
+
+// The part every level robot shares: the level it plays, its scripted player, the drag speed and a
+// tool taken where it stands.
+template <class Level> class LevelRobot {
+public:
+    LevelRobot(Level& level, ScriptedPlayer& player) : level_(level), player_(player) {}
+
+    // Drag speed in points per second.
+    float speed() const { return 900 * level_.levelScale().minscale; }
+
+    static eng::Vec2 world(const eng::Node* node) { return worldPosition(node); }
+
+    void take(int tool) { player_.press(world(level_.tool(tool))); }
+
+protected:
+    Level& level_;
+    ScriptedPlayer& player_;
+};
 
 // Takes the level's towel and wipes its shown drops 1..dropCount one by one; true when `wipes` were
 // wiped before the towel was let go or the time ran out.
