@@ -33,8 +33,8 @@ PictureDecoder& PictureDecoder::getInstance() {
 }
 
 PictureDecoder::PictureDecoder() {
-    // A level's build asks for dozens of pictures at once. Four workers take a face spa's decode from
-    // about 200 ms to a quarter of it and leave the other cores to the renderer's own threads.
+    // A level's build asks for dozens of pictures at once; at most four workers, so that the software
+    // renderer's own threads keep the other cores.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned count = std::clamp(cores - 1, 1u, 4u);
     for (unsigned i = 0; i < count; ++i)

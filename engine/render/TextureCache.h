@@ -19,7 +19,8 @@ public:
     static TextureCache& getInstance();
 
     // Loads the file (found through the resource search paths) once and returns the same texture
-    // afterwards; null when the file is missing or not a picture (logged the first time only).
+    // afterwards; null when the file is missing or its header is no picture's (logged the first time
+    // only). The texture has the header's size at once; its pixels are decoded on a worker thread.
     Texture2D* addImage(const std::string& fileName);
     // Makes a texture of an in-memory image under a key (replacing an earlier one of that key).
     Texture2D* addImage(const Image& image, const std::string& key);
