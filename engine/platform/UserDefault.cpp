@@ -273,7 +273,9 @@ void UserDefault::load() {
     }
     // One unusable value costs that key alone, not every other setting with it.
     Map loaded;
-    for (const auto& member : doc.GetObject()) {
+    // By index: the library's member iterators trip clang's C++20 operator-rewriting warning.
+    for (rapidjson::SizeType i = 0; i < doc.MemberCount(); ++i) {
+        const auto& member = doc.MemberBegin()[i];
         std::string key(member.name.GetString(), member.name.GetStringLength());
         const auto& v = member.value;
         if (v.IsBool())

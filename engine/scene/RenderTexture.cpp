@@ -8,7 +8,7 @@ namespace eng {
 
 RenderTexture* RenderTexture::create(int width, int height) {
     auto* texture = new RenderTexture();
-    if (!texture->init(width, height)) {
+    if (!texture->initWithSize(width, height)) {
         delete texture;
         return nullptr;
     }
@@ -20,7 +20,7 @@ RenderTexture::~RenderTexture() {
     end();
 }
 
-bool RenderTexture::init(int width, int height) {
+bool RenderTexture::initWithSize(int width, int height) {
     if (width <= 0 || height <= 0 || !Node::init()) return false;
     width_ = width;
     height_ = height;

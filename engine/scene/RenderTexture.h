@@ -53,7 +53,7 @@ public:
                     bool isRGBA = true, const SaveCallback& callback = nullptr);
 
 private:
-    bool init(int width, int height);
+    bool initWithSize(int width, int height);
     // Straight alpha, or opaque (over black) without it; empty without a GL context.
     std::vector<std::uint8_t> pixels(bool withAlpha) const;
     // Makes the texture and framebuffer on first use with a GL context.

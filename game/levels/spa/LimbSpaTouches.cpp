@@ -112,7 +112,7 @@ void LimbSpa::phaseChange() {
     praiseGate_ = 0;
     stepCounter = 0;
 
-    auto grow = [this](eng::Node* node, float scale) { node->runAction(eng::ScaleTo::create(0.3f, scale)); };
+    auto grow = [](eng::Node* node, float scale) { node->runAction(eng::ScaleTo::create(0.3f, scale)); };
     switch (phase_) {
     case 1:
         grow(props_[kRemover], minscale);
