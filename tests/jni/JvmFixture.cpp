@@ -3,12 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-// The JVM uses SIGSEGV for its own null checks, so AddressSanitizer must leave that signal to it;
-// and the JVM's own allocations are no leaks of ours.
-extern "C" __attribute__((used)) const char* __asan_default_options() {
-    return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
-}
-
 namespace testing_support {
 
 JavaVM* testJvm() {
