@@ -14,10 +14,32 @@ void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-bool PictureDecoder::Job::wait(std::vector<std::uint8_t>& premultiplied, std::string& error) {
+PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    PixelBox box{width, height, 0, 0};
+    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) return {};
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba.data() + std::size_t(y) * std::size_t(width) * 4;
+        int first = 0;
+        while (first < width && row[first * 4 + 3] == 0)
+            ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last * 4 + 3] == 0)
+            --last;
+        box.x0 = std::min(box.x0, first);
+        box.x1 = std::max(box.x1, last + 1);
+        box.y0 = std::min(box.y0, y);
+        box.y1 = y + 1;
+    }
+    return box.empty() ? PixelBox{} : box;
+}
+
+bool PictureDecoder::Job::wait(std::vector<std::uint8_t>& premultiplied, PixelBox& visible,
+                               std::string& error) {
     std::unique_lock lock(mutex_);
     ended_.wait(lock, [this] { return finished_; });
     premultiplied = std::move(pixels_);
+    visible = visible_;
     error = error_;
     return error_.empty();
 }
@@ -81,15 +103,19 @@ void PictureDecoder::run(Job& job) {
     Image image;
     std::string error;
     std::vector<std::uint8_t> pixels;
+    PixelBox visible;
     if (image.initWithData(job.bytes_.data(), job.bytes_.size(), &error)) {
+        const int width = image.getWidth(), height = image.getHeight();
         pixels = image.takeData();
         premultiplyAlpha(pixels);
+        visible = visibleBox(pixels, width, height);
     }
     {
         std::lock_guard lock(job.mutex_);
         job.bytes_.clear();
         job.bytes_.shrink_to_fit();
         job.pixels_ = std::move(pixels);
+        job.visible_ = visible;
         job.error_ = error;
         job.finished_ = true;
     }

@@ -16,6 +16,15 @@ namespace eng {
 // Premultiplies straight-alpha RGBA in place: every blend downstream works on (c * a, a).
 void premultiplyAlpha(std::vector<std::uint8_t>& rgba);
 
+// The pixels of a picture that are not wholly transparent: columns x0 to x1 - 1, rows y0 to y1 - 1 (row 0
+// at the top); empty when every pixel is.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height);
+
 class PictureDecoder {
 public:
     // One picture on its way: shared by the decoder and the texture that waits for it, so either may go
@@ -23,7 +32,7 @@ public:
     class Job {
     public:
         // Blocks until the decode has ended; false (with the reason) when the bytes were no picture.
-        bool wait(std::vector<std::uint8_t>& premultiplied, std::string& error);
+        bool wait(std::vector<std::uint8_t>& premultiplied, PixelBox& visible, std::string& error);
         bool finished() const;
 
     private:
@@ -33,6 +42,7 @@ public:
         bool finished_ = false;
         std::vector<std::uint8_t> bytes_;
         std::vector<std::uint8_t> pixels_;
+        PixelBox visible_;
         std::string error_;
     };
 
@@ -41,7 +51,8 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the file's bytes; the pixels come out as RGBA, premultiplied, the top row first.
+    // Queues the file's bytes; the pixels come out as RGBA, premultiplied, the top row first, with their
+    // visible box.
     std::shared_ptr<Job> decode(std::vector<std::uint8_t> bytes);
 
 private:

@@ -16,6 +16,8 @@ Texture2D* Texture2D::createWithImage(const Image& image, std::string* error) {
     texture->height_ = image.getHeight();
     texture->pending_ = image.getData();
     premultiplyAlpha(texture->pending_);
+    texture->visible_ = visibleBox(texture->pending_, texture->width_, texture->height_);
+    texture->visibleKnown_ = true;
     texture->autorelease();
     return texture;
 }
@@ -32,10 +34,14 @@ Texture2D* Texture2D::createDecoding(int pixelsWide, int pixelsHigh,
 
 void Texture2D::takeDecodedPixels() {
     std::string error;
-    if (!decoding_->wait(pending_, error)) {
+    const std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (!decoding_->wait(pending_, visible_, error) || pending_.size() != bytes) {
+        if (error.empty()) error = "decoded size differs from the header's";
         log("texture %s: %s", path_.c_str(), error.c_str());
-        pending_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+        pending_.assign(bytes, 0);
+        visible_ = PixelBox{};
     }
+    visibleKnown_ = true;
     decoding_.reset();
 }
 

@@ -39,6 +39,10 @@ public:
     // The GL name, uploading the pixels first if they are still waiting (or still being decoded). 0 while
     // no renderer exists.
     GLuint getName();
+    // The part of the picture that is not wholly transparent, known once its pixels are (after getName());
+    // null for render textures, whose pixels change as they are drawn into.
+    const PixelBox* getVisibleBox() const { return visibleKnown_ ? &visible_ : nullptr; }
+
     // Linear filtering (the default) or nearest, for pixel-exact drawing.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -56,6 +60,8 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pending_; // premultiplied RGBA, top row first, until uploaded
     std::shared_ptr<PictureDecoder::Job> decoding_;
+    PixelBox visible_;
+    bool visibleKnown_ = false;
     GLuint name_ = 0;
     bool linear_ = true;
     bool rowsBottomFirst_ = false;

@@ -4,6 +4,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 namespace eng {
 
 namespace {
@@ -100,11 +104,55 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
     setContentSize(rectInPixels.size);
 }
 
+namespace {
+
+// Programs whose colour is the texture's times the vertex colour: a transparent texel gives nothing.
+bool transparentGivesNothing(const std::string& program, const BlendFunc& blend) {
+    const bool keepsDestination = blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA;
+    return keepsDestination && (program == ProgramCache::kTextured || program == ProgramCache::kAlphaMask);
+}
+
+// Cuts the shown texels (and the node-space rectangle over them) down to the picture's visible box with a
+// texel of margin, which is as far as linear filtering reaches: the fragments left out would have blended
+// a transparent colour, so the picture is the same for less fill. False when nothing of it shows.
+bool trimToVisible(const PixelBox& visible, Rect& texels, Rect& local, bool flipX, bool flipY) {
+    if (visible.empty()) return false;
+    const float x0 = std::max(texels.getMinX(), float(visible.x0 - 1));
+    const float x1 = std::min(texels.getMaxX(), float(visible.x1 + 1));
+    const float y0 = std::max(texels.getMinY(), float(visible.y0 - 1));
+    const float y1 = std::min(texels.getMaxY(), float(visible.y1 + 1));
+    if (!(x1 > x0 && y1 > y0)) return false;
+    if (x0 == texels.getMinX() && x1 == texels.getMaxX() && y0 == texels.getMinY() && y1 == texels.getMaxY())
+        return true;
+    // Fractions of the texel rectangle, from its left and from its top (texel rows run downwards).
+    const float w = texels.size.width, h = texels.size.height;
+    float left = (x0 - texels.getMinX()) / w, right = (x1 - texels.getMinX()) / w;
+    float fromTop = (y0 - texels.getMinY()) / h, toBottom = (y1 - texels.getMinY()) / h;
+    if (flipX) std::tie(left, right) = std::pair(1 - right, 1 - left);
+    // Node space runs upwards: the texel rectangle's top is the node rectangle's top unless flipped.
+    float bottom = 1 - toBottom, top = 1 - fromTop;
+    if (flipY) std::tie(bottom, top) = std::pair(fromTop, toBottom);
+    local = Rect(local.getMinX() + left * local.size.width, local.getMinY() + bottom * local.size.height,
+                 (right - left) * local.size.width, (top - bottom) * local.size.height);
+    texels = Rect(x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
+
+} // namespace
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0) return;
+    const GLuint name = texture_->getName(); // the visible box is known from the upload on
+    const Size size = getContentSize();
+    Rect texels = textureRect_;
+    Rect local(0, 0, size.width, size.height);
+    const PixelBox* visible = texture_->getVisibleBox();
+    if (visible && transparentGivesNothing(program_, blend_) &&
+        !trimToVisible(*visible, texels, local, isFlippedX(), isFlippedY()))
+        return;
     const Size pixels = texture_->getContentSize();
-    QuadUV uv{textureRect_.getMinX() / pixels.width, textureRect_.getMinY() / pixels.height,
-              textureRect_.getMaxX() / pixels.width, textureRect_.getMaxY() / pixels.height};
+    QuadUV uv{texels.getMinX() / pixels.width, texels.getMinY() / pixels.height,
+              texels.getMaxX() / pixels.width, texels.getMaxY() / pixels.height};
     // A render texture's rows are stored bottom first: its picture reads upside down.
     if (texture_->isRowsBottomFirst()) {
         uv.top = 1 - uv.top;
@@ -112,10 +160,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     }
     if (isFlippedX()) std::swap(uv.left, uv.right);
     if (isFlippedY()) std::swap(uv.top, uv.bottom);
-    const Size size = getContentSize();
-    const Quad quad = makeQuad(nodeToWorld, Rect(0, 0, size.width, size.height), uv,
-                               premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
-    renderer.addQuad(quad, texture_->getName(), blend_, getGlobalZOrder(), program_);
+    const Quad quad =
+        makeQuad(nodeToWorld, local, uv, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
+    renderer.addQuad(quad, name, blend_, getGlobalZOrder(), program_);
 }
 
 } // namespace eng

@@ -232,3 +232,72 @@ TEST_F(SceneDrawTest, AnUnloadablePictureGivesAnEmptySpriteLoggedOnce) {
         EXPECT_THAT(at(4, 4), NearPixel(kBlack, 0));
     }
 }
+
+// A picture's transparent margins are left out of the drawn quad: the same pixels for less fill, under
+// any placement. The reference is the same sprite under a program name the trimming does not know (it
+// falls back to the same textured program).
+TEST_F(SceneDrawTest, TransparentMarginsAreNotDrawnAndChangeNoPixel) {
+    // Visible texels at columns 5 to 10 and rows 3 to 12 of 16 x 16, a gradient so misplaced texels show.
+    const std::string framed = test::writePicture(dir, "framed.png", 16, 16, [](int x, int y) {
+        const bool inside = x >= 5 && x <= 10 && y >= 3 && y <= 12;
+        return inside ? Pixel{40 * (x - 4), 20 * (y - 2), 255 - 20 * y, 128 + 10 * x} : Pixel{0, 0, 0, 0};
+    });
+    struct Case {
+        const char* name;
+        float scale, rotation;
+        bool flipX, flipY;
+        eng::Rect texels;    // empty: the whole picture
+        eng::Size stretched; // empty: the texels' own size
+    } cases[] = {
+        {"as it is", 1, 0, false, false, {}, {}},
+        {"magnified", 2.7f, 0, false, false, {}, {}},
+        {"rotated", 2, 30, false, false, {}, {}},
+        {"flipped x", 2, 0, true, false, {}, {}},
+        {"flipped y", 2, 0, false, true, {}, {}},
+        {"flipped both and rotated", 1.5f, -45, true, true, {}, {}},
+        {"part of it", 3, 0, false, false, eng::Rect(2, 6, 7, 9), {}},
+        {"stretched", 1, 0, false, false, {}, eng::Size(40, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> pixels[2];
+        double area[2] = {};
+        for (int trimmed = 0; trimmed < 2; ++trimmed) {
+            root->removeAllChildren();
+            eng::Sprite* sprite =
+                c.texels.size.width > 0 ? eng::Sprite::create(framed, c.texels) : eng::Sprite::create(framed);
+            ASSERT_NE(sprite, nullptr);
+            if (c.stretched.width > 0) sprite->setContentSize(c.stretched);
+            sprite->setPosition(31.3f, 30.6f);
+            sprite->setScale(c.scale);
+            sprite->setRotation(c.rotation);
+            sprite->setFlippedX(c.flipX);
+            sprite->setFlippedY(c.flipY);
+            if (!trimmed) sprite->setProgramName("untrimmed copy of textured");
+            root->addChild(sprite);
+            drawFrame();
+            pixels[trimmed] = gl->readPixels();
+            area[trimmed] = renderer->lastFrameStats().screenArea;
+        }
+        int worst = 0;
+        for (std::size_t i = 0; i < pixels[0].size(); ++i)
+            worst = std::max(worst, std::abs(int(pixels[0][i]) - int(pixels[1][i])));
+        EXPECT_LE(worst, 1);
+        EXPECT_LT(area[1], area[0]);
+        EXPECT_GT(area[1], 0);
+    }
+}
+
+TEST_F(SceneDrawTest, AWhollyTransparentPictureQueuesNothingUnlessItsBlendCanDarken) {
+    const std::string clear = test::writeSolidPicture(dir, "clear.png", 8, 8, Pixel{0, 0, 0, 0});
+    place(clear, 0, 0);
+    drawFrame();
+    EXPECT_EQ(renderer->lastFrameStats().quads + renderer->lastFrameStats().skippedQuads, 0u);
+    // A destination factor that does not keep the destination erases even with transparent texels.
+    root->removeAllChildren();
+    place(red, 0, 0);
+    place(clear, 0, 0)->setBlendFunc(eng::BlendFunc::disabled());
+    drawFrame();
+    EXPECT_EQ(renderer->lastFrameStats().quads, 2u);
+    EXPECT_THAT(at(2, 2), NearPixel((Pixel{0, 0, 0, 0}), 0));
+}
