@@ -4,7 +4,17 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
+#include <atomic>
+
 namespace eng {
+
+namespace {
+std::atomic<std::size_t> renderTargetBytes{0};
+} // namespace
+
+std::size_t Texture2D::liveRenderTargetBytes() {
+    return renderTargetBytes.load();
+}
 
 Texture2D* Texture2D::createWithImage(const Image& image, std::string* error) {
     if (image.empty()) {
@@ -34,11 +44,10 @@ Texture2D* Texture2D::createDecoding(int pixelsWide, int pixelsHigh,
 
 void Texture2D::takeDecodedPixels() {
     std::string error;
-    const std::size_t bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
-    if (!decoding_->wait(pending_, visible_, error) || pending_.size() != bytes) {
+    if (!decoding_->wait(pending_, visible_, error) || pending_.size() != bytes()) {
         if (error.empty()) error = "decoded size differs from the header's";
         log("texture %s: %s", path_.c_str(), error.c_str());
-        pending_.assign(bytes, 0);
+        pending_.assign(bytes(), 0);
         visible_ = PixelBox{};
     }
     visibleKnown_ = true;
@@ -62,11 +71,13 @@ Texture2D* Texture2D::createRenderTarget(int pixelsWide, int pixelsHigh, std::st
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     texture->applyFilter();
+    renderTargetBytes += texture->bytes();
     texture->autorelease();
     return texture;
 }
 
 Texture2D::~Texture2D() {
+    if (rowsBottomFirst_) renderTargetBytes -= bytes(); // only render targets store rows bottom first
     if (name_ && Renderer::current()) glDeleteTextures(1, &name_);
 }
 

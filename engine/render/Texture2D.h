@@ -29,6 +29,10 @@ public:
     static Texture2D* createRenderTarget(int pixelsWide, int pixelsHigh, std::string* error = nullptr);
     ~Texture2D() override;
 
+    // The bytes (four a pixel) of the render targets alive now: what render textures hold beside the
+    // cache's pictures.
+    static std::size_t liveRenderTargetBytes();
+
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     // One point per pixel.
@@ -55,6 +59,8 @@ private:
     Texture2D() = default;
     void applyFilter();
     void takeDecodedPixels();
+
+    std::size_t bytes() const { return std::size_t(width_) * std::size_t(height_) * 4; }
 
     int width_ = 0;
     int height_ = 0;

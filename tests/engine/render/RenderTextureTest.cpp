@@ -189,3 +189,25 @@ TEST_F(RenderTextureTest, CapturingTheWholeSceneLeavesTheTextureItselfOut) {
     EXPECT_THAT(texel(image, 20, 30), NearPixel((Pixel{0, 255, 0, 255}), 0));
     EXPECT_THAT(texel(image, 40, 30), NearPixel((Pixel{255, 0, 0, 255}), 0));
 }
+
+// What the render targets hold is counted while they live and given back when they go; pictures are
+// the cache's, not counted here.
+TEST_F(RenderTextureTest, LiveRenderTargetBytesFollowTheTexturesLives) {
+    const std::size_t before = eng::Texture2D::liveRenderTargetBytes();
+    eng::RenderTexture* canvas = eng::RenderTexture::create(64, 64);
+    eng::RenderTexture* small = eng::RenderTexture::create(30, 20);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(small, nullptr);
+    layer->addChild(canvas);
+    layer->addChild(small);
+    brush({255, 255, 255, 255}, 10, 10);
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(eng::Texture2D::liveRenderTargetBytes(), before + 64 * 64 * 4 + 30 * 20 * 4);
+
+    small->removeFromParent();
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(eng::Texture2D::liveRenderTargetBytes(), before + 64 * 64 * 4);
+    canvas->removeFromParent();
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(eng::Texture2D::liveRenderTargetBytes(), before);
+}
