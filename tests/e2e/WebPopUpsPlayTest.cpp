@@ -13,6 +13,7 @@
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 #include "support/ScreenSize.h"
+#include "support/WebPopUpService.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,29 +24,6 @@ using veil_test::LocalWebService;
 using veil_test::ScreenSize;
 
 namespace {
-
-// The five turns' posters and the sixteen games, all on the server.
-void serveTheWebService(LocalWebService& web) {
-    std::string list = "{";
-    for (int t = 1; t <= 5; ++t) {
-        const std::string picture = web.url("/poster/" + std::to_string(t) + ".png");
-        list += std::string(t > 1 ? "," : "") + R"("banner)" + std::to_string(t) +
-                R"(":[{"bannerportrait":")" + picture + R"(","bannerlandscape":")" + picture +
-                R"(","ituneslink":"https://store.test/app/)" + std::to_string(t) + R"("}])";
-        web.answer("/poster/" + std::to_string(t) + ".png", LocalWebService::png(600, 800));
-    }
-    web.answer("/webservice/api/banner/5", list + "}");
-    std::string games = R"({"moregame":[)";
-    for (int i = 0; i < 16; ++i) {
-        games += std::string(i ? "," : "") + R"({"icon":")" +
-                 web.url("/icons/" + std::to_string(i) + ".png") +
-                 R"(","ituneslink":"https://store.test/game/)" + std::to_string(i) + R"(","appname":"Game )" +
-                 std::to_string(i) + R"("})";
-        web.answer("/icons/" + std::to_string(i) + ".png", LocalWebService::png(100, 100));
-    }
-    web.answer("/webservice/api/moregames/5", games + "]}");
-    web.answer("/webservice/api/singlegame/5", "{}");
-}
 
 class WebPopUpsPlay : public testing::TestWithParam<ScreenSize> {
 protected:
@@ -62,7 +40,7 @@ TEST_P(WebPopUpsPlay, ThePosterAndTheListPlayedOnTheMainScreen) {
     ScreenGL gl(size.width, size.height);
     ASSERT_TRUE(gl.ready());
     LocalWebService web;
-    serveTheWebService(web);
+    veil_test::serveWebPopUps(web);
     world.settings().setIntegerForKey("getPosterTurnIndex", 1);
 
     // The poster slides in.
