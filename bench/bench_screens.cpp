@@ -1,11 +1,15 @@
 // The real game's screens, headless, at 768 x 1024 and 1080 x 1920: per frame the CPU of the update, the
 // CPU of the draw submission, the time to finish the frame, draw calls, quads, overdraw (screens of
-// fragments), texture changes and resident texture bytes; beside each, the same frame's draw calls
-// replayed with bare GLES 2 calls on the same context (game / raw). Then the entry times of every level,
-// cold and on a second visit, and one eraser paint move at 71, 136 and 160 checkpoints.
+// fragments), texture changes and resident texture bytes (the cache's pictures and the render targets);
+// beside each, the same frame's draw calls replayed with bare GLES 2 calls on the same context (game /
+// raw). A level is measured after its entry and at its heaviest: the care levels' phases through their
+// Next panel, the others played (ScreenPlays.h) through a few states, of which the one with the most
+// overdraw is printed. The pop-ups are measured over the screens that open them. Then the entry times of
+// every level, cold and on a second visit, and one eraser paint move at 71, 136 and 160 checkpoints.
 //
 // Each figure is the median of its repetitions: a game frame and its bare replay alternate, so a busy
 // machine slows both alike.
+#include "ScreenPlays.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
@@ -13,17 +17,27 @@
 #include "engine/host/HeadlessGL.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "game/levels/common/Eraser.h"
 #include "game/levels/spa/FaceSpa.h"
 #include "game/levels/spa/HairSpa.h"
 #include "game/levels/spa/HairSpaTables.h"
 #include "game/levels/spa/LimbSpa.h"
 #include "game/levels/spa/LimbSpaTables.h"
+#include "game/popups/MyAds.h"
+#include "game/popups/RingAlert.h"
+#include "game/popups/RingAlertExtra.h"
+#include "game/popups/RingAlert_MoreGame.h"
+#include "game/screens/MainScreen.h"
 #include "game/shell/AppDelegate.h"
+#include "game/shell/Globals.h"
 #include "game/shell/ScreenManager.h"
 #include "support/FrontWorld.h"
+#include "support/LocalWebService.h"
+#include "support/WebPopUpService.h"
 
 #include <algorithm>
 #include <chrono>
@@ -220,7 +234,7 @@ double residentTextureMB() {
     for (const std::string& key : cache.getKeys())
         if (const eng::Texture2D* t = cache.getTextureForKey(key))
             bytes += double(t->getPixelsWide()) * t->getPixelsHigh() * 4;
-    return bytes / (1024 * 1024);
+    return (bytes + double(eng::Texture2D::liveRenderTargetBytes())) / (1024 * 1024);
 }
 
 void frames(int n) {
@@ -250,8 +264,19 @@ void printScreenHeader() {
                 "g/raw");
 }
 
+// A screen's row as printed, and its overdraw, by which the heaviest of a level's states is chosen.
+struct Row {
+    std::string text;
+    double overdraw = 0;
+};
+
+void print(const Row& row) {
+    std::printf("%s\n", row.text.c_str());
+    std::fflush(stdout);
+}
+
 // One screen as it stands: the frames that follow, each paired with a bare replay of itself.
-void measureScreen(Screen& screen, RawLoop& raw, const std::string& name) {
+Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
     std::vector<double> update, draw, finish, game, bare;
     eng::Renderer& renderer = screen.renderer();
     renderer.setRecording(true);
@@ -275,15 +300,21 @@ void measureScreen(Screen& screen, RawLoop& raw, const std::string& name) {
     const bool standIn = stats.quads <= 2 && name != "title";
     char size[16];
     std::snprintf(size, sizeof size, "%dx%d", screen.width(), screen.height());
+    char line[240];
     if (standIn) {
-        std::printf("%-22s %9s (not built yet: an empty level)\n", name.c_str(), size);
-        return;
+        std::snprintf(line, sizeof line, "%-22s %9s (not built yet: an empty level)", name.c_str(), size);
+        return {line, 0};
     }
-    std::printf("%-22s %9s %5u %5u %7u %6.2f %6u %6.1f %6.2f %5.2f %6.2f %7.2f %7.2f %6.2f\n", name.c_str(),
-                size, stats.drawCalls, stats.quads, stats.skippedQuads, overdraw,
-                textureChanges(renderer.lastFrameRecord()), residentTextureMB(), median(update), median(draw),
-                median(finish), g, r, r > 0 ? g / r : 0);
-    std::fflush(stdout);
+    std::snprintf(line, sizeof line,
+                  "%-22s %9s %5u %5u %7u %6.2f %6u %6.1f %6.2f %5.2f %6.2f %7.2f %7.2f %6.2f", name.c_str(),
+                  size, stats.drawCalls, stats.quads, stats.skippedQuads, overdraw,
+                  textureChanges(renderer.lastFrameRecord()), residentTextureMB(), median(update),
+                  median(draw), median(finish), g, r, r > 0 ? g / r : 0);
+    return {line, overdraw};
+}
+
+void measureScreen(Screen& screen, RawLoop& raw, const std::string& name) {
+    print(measure(screen, raw, name));
 }
 
 // The care levels change phase through their Next panel: where the level stands and its panel.
@@ -329,16 +360,43 @@ double overdrawNow(Screen& screen) {
 struct Level {
     const char* name;
     void (*enter)();
+    // The levels without Next-panel phases: a play through the states that may draw heaviest.
+    screen_plays::Play play = nullptr;
 };
 
 const Level kLevels[] = {
-    {"face spa", ScreenManager::onFaceSpa},  {"hair spa", ScreenManager::onHairSpa},
-    {"hand spa", ScreenManager::onHandSpa},  {"leg spa", ScreenManager::onLegSpa},
-    {"mehndi 1", ScreenManager::onMahendi1}, {"mehndi 2", ScreenManager::onMahendi2},
-    {"mehndi 3", ScreenManager::onMahendi3}, {"makeup", ScreenManager::onMakeup},
-    {"dress-up", ScreenManager::onDressup},  {"wedding stage", ScreenManager::onMandap},
-    {"palanquin", ScreenManager::onDoli},
+    {"face spa", ScreenManager::onFaceSpa},
+    {"hair spa", ScreenManager::onHairSpa},
+    {"hand spa", ScreenManager::onHandSpa},
+    {"leg spa", ScreenManager::onLegSpa},
+    {"mehndi 1", ScreenManager::onMahendi1, screen_plays::hennaPaste},
+    {"mehndi 2", ScreenManager::onMahendi2, screen_plays::designChoice},
+    {"mehndi 3", ScreenManager::onMahendi3, screen_plays::hennaApplication},
+    {"makeup", ScreenManager::onMakeup, screen_plays::makeup},
+    {"dress-up", ScreenManager::onDressup, screen_plays::dressup},
+    {"wedding stage", ScreenManager::onMandap, screen_plays::decorations},
+    {"palanquin", ScreenManager::onDoli, screen_plays::decorations},
 };
+
+// Plays the level through its states, measures each, and prints the one with the most overdraw (the
+// others' overdraw goes to stderr).
+void heaviestPlayed(front_test::FrontWorld& world, Screen& screen, RawLoop& raw, const Level& level) {
+    veil_test::ScriptedPlayer player(world);
+    std::optional<Row> heaviest;
+    std::string states;
+    level.play(world, player, [&](const std::string& state) {
+        Row row = measure(screen, raw, std::string(level.name) + " " + state);
+        screen.setDrawing(false);
+        char seen[64];
+        std::snprintf(seen, sizeof seen, " %s %.2f", state.c_str(), row.overdraw);
+        states += seen;
+        if (!heaviest || row.overdraw > heaviest->overdraw) heaviest = std::move(row);
+    });
+    if (player.fingerDown()) player.release();
+    std::fprintf(stderr, "bench_screens: %s, overdraw of its states:%s\n", level.name,
+                 states.empty() ? " none reached" : states.c_str());
+    if (heaviest) print(*heaviest);
+}
 
 struct Entry {
     double create = 0;    // the route's call: the scene's creation
@@ -409,6 +467,13 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
     ScreenManager::onLevelSelect();
     settle(screen, 6);
     measureScreen(screen, raw, "level map");
+    // The house banner stands in for the network banner offline. No screen adds it yet: measured over
+    // the level map, once its first tick has shown it.
+    auto* banner = MyAds::create();
+    eng::Director::getInstance()->getRunningScene()->addChild(banner);
+    settle(screen, 0.5f);
+    measureScreen(screen, raw, "house banner (map)");
+    banner->removeFromParent();
 
     for (const Level& level : kLevels) {
         Entry cold = enter(screen, level);
@@ -436,6 +501,7 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
                 if (!nextPhase(world, screen, phases)) break;
             measureScreen(screen, raw, std::string(level.name) + " phase " + std::to_string(heaviest));
         }
+        if (level.play) heaviestPlayed(world, screen, raw, level);
         if (&level == &kLevels[0]) backKey(screen, raw, "exit dialog (level)");
         ScreenManager::onLevelSelect();
         settle(screen, 2);
@@ -468,6 +534,49 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
     settle(screen, 3);
     measureScreen(screen, raw, "loading screen");
     gameShutdown();
+}
+
+// False, with a line on stderr, when what was waited for did not come.
+bool came(bool arrived, const char* what) {
+    if (!arrived) std::fprintf(stderr, "bench_screens: the %s did not come\n", what);
+    return arrived;
+}
+
+// The pop-ups of the title screen, each after its arrival: the web poster and the more-games list (fed
+// by the loopback web service, on a connected device) and the social dialog.
+void titlePopUps(int width, int height) {
+    front_test::FrontWorld world(width, height);
+    Screen screen(width, height);
+    if (!screen.ready()) return;
+    RawLoop raw;
+    veil_test::LocalWebService web;
+    veil_test::serveWebPopUps(web);
+    world.settings().setIntegerForKey("getPosterTurnIndex", 1);
+    world.start(MainScreen::scene());
+    auto* title = world.top<MainScreen>();
+    auto* poster = title ? dynamic_cast<RingAlert*>(title->getChildByTag(102)) : nullptr;
+    using veil_test::LocalWebService;
+    if (!came(poster && LocalWebService::frameUntil([] { return isWebPosterLoaded == 1; }), "web poster"))
+        return;
+    settle(screen, 1.2f); // slid in
+    measureScreen(screen, raw, "web poster (title)");
+    world.tapOn(poster->closeButton());
+    settle(screen, 1.1f);
+    // The list fetches its icons while hidden; the more-games item opens it from memory.
+    if (!came(LocalWebService::frameUntil([] { return isLoadedAllImageFromServer == 1; }), "icons")) return;
+    world.until(std::max(world.now(), 3.2f));
+    world.tapOn(title->moreGamesItem());
+    auto* list = dynamic_cast<RingAlert_MoreGame*>(title->getChildByTag(1005));
+    if (!came(list, "more-games list")) return;
+    settle(screen, 1); // grown in
+    measureScreen(screen, raw, "more games (title)");
+    world.tapOn(list->closeButton());
+    settle(screen, 0.7f);
+    // The info item's dialog with its social links.
+    title->onSocial(nullptr);
+    if (!came(dynamic_cast<RingAlertExtra*>(title->getChildByTag(1005)), "social dialog")) return;
+    settle(screen, 1.4f); // grown in over 1.3 s
+    measureScreen(screen, raw, "social dialog (title)");
 }
 
 // One paint move of the eraser: the brush stamped into the render texture and the checkpoints tested.
@@ -514,8 +623,10 @@ int main() {
                 kFramesPerScreen);
     printScreenHeader();
     std::vector<std::string> entries;
-    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}})
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
         runSize(w, h, entries);
+        titlePopUps(w, h);
+    }
 
     std::printf(
         "\nLevel entries from the level map, cold and on a second visit (ms; create = the route's call, "
