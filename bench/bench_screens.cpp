@@ -501,7 +501,6 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
                 if (!nextPhase(world, screen, phases)) break;
             measureScreen(screen, raw, std::string(level.name) + " phase " + std::to_string(heaviest));
         }
-        if (level.play) heaviestPlayed(world, screen, raw, level);
         if (&level == &kLevels[0]) backKey(screen, raw, "exit dialog (level)");
         ScreenManager::onLevelSelect();
         settle(screen, 2);
@@ -533,6 +532,17 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
     ScreenManager::LoadAddToScreen();
     settle(screen, 3);
     measureScreen(screen, raw, "loading screen");
+    // The played states last: a play leaves its choices in the globals (the makeup's items show in
+    // dress-up, the chosen design in mehndi 3, the dress-up's picture on the last screen), which the
+    // rows and entries above do not see.
+    for (const Level& level : kLevels) {
+        if (!level.play) continue;
+        ScreenManager::onLevelSelect();
+        settle(screen, 2);
+        level.enter();
+        settle(screen, 1.6f);
+        heaviestPlayed(world, screen, raw, level);
+    }
     gameShutdown();
 }
 
