@@ -1,7 +1,7 @@
 #pragma once
 // Plays the decorating levels (the mandap and the doli) the way a player does: taps a category button
 // at its place on the screen, and first drags the mandap's strip when the button lies beyond an edge.
-// Also small probes: the picture a sprite shows and the particle systems on a node.
+// Also a small probe: the particle systems on a node.
 #include <string>
 #include <vector>
 
@@ -12,20 +12,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/levels/ceremony/DecorLevel.h"
 #include "game/levels/ceremony/Mandap.h"
+#include "support/ChoiceLevelReach.h"
 #include "support/ScriptedPlayer.h"
 
 namespace veil_test {
-
-// The file name of the picture a sprite shows, without its folder.
-inline std::string shownFile(const eng::Sprite* sprite) {
-    const std::string path = sprite->getTextureFileName();
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-inline eng::Vec2 worldCentre(const eng::Node* node) {
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-}
 
 inline std::vector<eng::ParticleSystem*> particlesOn(const eng::Node* node) {
     std::vector<eng::ParticleSystem*> found;

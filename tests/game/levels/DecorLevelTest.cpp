@@ -25,8 +25,8 @@ namespace {
 using veil_test::DecorRobot;
 using veil_test::HeadlessGame;
 using veil_test::particlesOn;
+using veil_test::pictureOf;
 using veil_test::ScriptedPlayer;
-using veil_test::shownFile;
 
 enum class Kind { Mandap, Doli };
 
@@ -68,7 +68,7 @@ public:
     // The sprites of the level whose picture starts as option 1 of the pattern.
     eng::Sprite* pictureShowing(const std::string& file) const {
         for (int n = 1; n <= level->pictureCount(); ++n)
-            if (shownFile(level->picture(n)) == file) return level->picture(n);
+            if (pictureOf(level->picture(n)) == file) return level->picture(n);
         return nullptr;
     }
     int panelBursts() const { return int(particlesOn(Setting).size()); }
@@ -123,21 +123,21 @@ TEST(DecorLevel, EveryCategoryCyclesItsPicturesThroughSevenOptionsAndNothingElse
         for (int n = 1; n <= world.level->pictureCount(); ++n) {
             eng::Sprite* p = world.level->picture(n);
             if (p != fire && std::find(cycled.begin(), cycled.end(), p) == cycled.end())
-                others[p] = shownFile(p);
+                others[p] = pictureOf(p);
         }
         for (int k = 1; k <= 8; ++k) {
             world.robot->tap(c.tag);
             EXPECT_EQ(world.level->optionCounter(c.tag), k % 7 + 1);
             for (std::size_t i = 0; i < cycled.size(); ++i)
-                EXPECT_EQ(shownFile(cycled[i]), option(c.patterns[i], k % 7 + 1)) << "after " << k << " taps";
+                EXPECT_EQ(pictureOf(cycled[i]), option(c.patterns[i], k % 7 + 1)) << "after " << k << " taps";
             for (const auto& [p, file] : others)
-                EXPECT_EQ(shownFile(p), file);
+                EXPECT_EQ(pictureOf(p), file);
         }
         if (fire) {
             EXPECT_EQ(fire->getNumberOfRunningActions(), 1u);
-            const std::string frame = shownFile(fire);
+            const std::string frame = pictureOf(fire);
             world.player.wait(0.25);
-            EXPECT_NE(shownFile(fire), frame) << "the fire flickers on";
+            EXPECT_NE(pictureOf(fire), frame) << "the fire flickers on";
         }
     }
 }
@@ -364,7 +364,7 @@ TEST(DecorLevel, ButtonsAndPicturesStandWhereTheDesignPutsThemOnATallScreen) {
         DecorWorld world(c.kind, 1080, 1920);
         const float offset = (sy - m) * c.k;
         eng::Sprite* background = world.level->background();
-        EXPECT_EQ(shownFile(background), c.kind == Kind::Mandap ? "ma_bg.png" : "do_bg.png");
+        EXPECT_EQ(pictureOf(background), c.kind == Kind::Mandap ? "ma_bg.png" : "do_bg.png");
         EXPECT_EQ(background->getPosition(), eng::Vec2(384 * sx, 512 * sy));
         EXPECT_FLOAT_EQ(background->getScaleX(), sx);
         EXPECT_FLOAT_EQ(background->getScaleY(), sy);
