@@ -71,7 +71,33 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene || ending_) return;
+    dropPendingScene(scene);
     nextScene_ = scene;
+}
+
+namespace {
+
+// The scene itself, or the scene a transition leads to.
+bool leadsTo(Scene* outer, Scene* scene) {
+    if (!outer || !scene) return false;
+    if (outer == scene) return true;
+    auto* transition = dynamic_cast<TransitionScene*>(outer);
+    return transition && transition->getInScene() == scene;
+}
+
+} // namespace
+
+// A scene asked for and then replaced before it ran is cleaned up: the actions and schedules its build
+// started would otherwise keep its nodes alive for good. Whatever the new request or the running scene
+// still shows is left alone.
+void Director::dropPendingScene(Scene* keep) {
+    RefPtr<Scene> dropped = std::move(nextScene_);
+    if (!dropped) return;
+    auto kept = [&](Scene* scene) { return leadsTo(keep, scene) || leadsTo(runningScene_.get(), scene); };
+    if (auto* transition = dynamic_cast<TransitionScene*>(dropped.get());
+        transition && !kept(transition->getInScene()))
+        transition->getInScene()->cleanup();
+    if (!kept(dropped.get())) dropped->cleanup();
 }
 
 Scene* Director::getRunningScene() const {
@@ -135,7 +161,7 @@ void Director::applySceneChanges() {
 }
 
 void Director::shutDownScenes() {
-    nextScene_ = nullptr;
+    dropPendingScene(nullptr);
     if (TransitionScene* transition = runningTransition()) {
         runningScene_ = transition->finish();
         inputRouter_->setBlocked(false);

@@ -85,6 +85,7 @@ private:
     Director();
     void applySceneChanges();
     void shutDownScenes();
+    void dropPendingScene(Scene* keep);
     TransitionScene* runningTransition() const;
 
     std::unique_ptr<Scheduler> scheduler_;

@@ -97,9 +97,44 @@ TEST_F(DirectorTest, LastReplaceOfAFrameWins) {
     director()->replaceScene(make("b"));
     JournalScene* c = make("c");
     director()->replaceScene(c);
+    // b never runs: it is cleaned up at once, so nothing its build started keeps it alive.
+    EXPECT_EQ(take(), (Lines{"b:cleanup"}));
     step();
     EXPECT_EQ(take(), (Lines{"a:exitStart", "a:exit", "a:cleanup", "c:enter", "c:enterDone"}));
     EXPECT_EQ(director()->getRunningScene(), c);
+}
+
+// A scene replaced before it ran lets go of its nodes, even those its build set moving for good; a
+// scene still asked for, or still on stage, keeps its actions.
+TEST_F(DirectorTest, AReplacedRequestLetsGoOfWhatItsBuildStarted) {
+    struct Case {
+        const char* name;
+        std::function<Scene*(Scene*)> first, second; // the requests, given the scene built for the first
+        bool built;                                  // whether the built scene must keep its action
+    } cases[] = {
+        {"scene then scene", [](Scene* s) { return s; }, [&](Scene*) { return make("other"); }, false},
+        {"fade then scene", [](Scene* s) { return TransitionFade::create(1, s); },
+         [&](Scene*) { return make("other"); }, false},
+        {"scene then a fade to it", [](Scene* s) { return s; },
+         [](Scene* s) { return TransitionFade::create(1, s); }, true},
+        {"two fades to it", [](Scene* s) { return TransitionFade::create(1, s); },
+         [](Scene* s) { return TransitionFade::create(1, s); }, true},
+        {"the same scene twice", [](Scene* s) { return s; }, [](Scene* s) { return s; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene* built = make("built");
+        RefPtr<Node> spinner(Node::create());
+        built->addChild(spinner.get());
+        spinner->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+        director()->replaceScene(c.first(built));
+        director()->replaceScene(c.second(built));
+        step(2);
+        EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActionsInTarget(spinner.get()),
+                  c.built ? 1u : 0u);
+        director()->replaceScene(make("next"));
+        step(6);
+    }
 }
 
 struct TransitionCase {
@@ -189,8 +224,8 @@ TEST_F(DirectorTest, ReplaceDuringATransitionIsSafeAndTheLastRequestWins) {
     director()->replaceScene(TransitionFade::create(1.5f, make("c")));
     director()->replaceScene(d);
     step();
-    EXPECT_EQ(take(), (Lines{"a:exit", "a:cleanup", "b:enterDone", "b:exitStart", "b:exit", "b:cleanup",
-                             "d:enter", "d:enterDone"}));
+    EXPECT_EQ(take(), (Lines{"c:cleanup", "a:exit", "a:cleanup", "b:enterDone", "b:exitStart", "b:exit",
+                             "b:cleanup", "d:enter", "d:enterDone"}));
     EXPECT_EQ(director()->getRunningScene(), d);
     EXPECT_FALSE(director()->isInTransition());
 }
