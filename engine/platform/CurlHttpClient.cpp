@@ -163,6 +163,7 @@ void CurlHttpClient::finish(Transfer& t, int curlResult) {
     response.succeed = result == CURLE_OK && statusOk;
     if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.errorBuffer = "response body larger than " + std::to_string(t.maxBody) + " bytes";
+        response.overCap = true;
         t.body.clear();
     } else if (result != CURLE_OK) {
         response.errorBuffer = t.error[0] ? t.error : curl_easy_strerror(result);

@@ -19,6 +19,7 @@ struct HttpResponse {
     long responseCode = 0;   // HTTP status, 0 when no answer came
     bool succeed = false;    // transfer completed and the status is 2xx
     std::string errorBuffer; // why it failed, empty on success
+    bool overCap = false;    // the body grew past the client's cap and was dropped (succeed is false)
     std::vector<char> body;
     std::string url; // as requested
     std::string tag;

@@ -139,12 +139,14 @@ eng::HttpClient::RequestId requestPicture(const eng::HttpOwner& owner, PictureRe
     http.tag = request.tag;
     http.setOwner(owner);
     http.callback = [request = std::move(request)](eng::HttpClient*, const eng::HttpResponse& response) {
-        if (!response.succeed) {
+        // A picture too big for the client arrived like any other: it is one that cannot be shown.
+        const bool tooBig = response.overCap && response.responseCode >= 200 && response.responseCode < 300;
+        if (!response.succeed && !tooBig) {
             failWith(request.onFailure, Failure::Request);
             return;
         }
         if (!stillWanted(request.wanted)) return;
-        eng::Texture2D* texture = decodePicture(response.body);
+        eng::Texture2D* texture = tooBig ? nullptr : decodePicture(response.body);
         if (!texture) {
             failWith(request.onFailure, Failure::NotAPicture);
             return;

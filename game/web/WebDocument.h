@@ -26,10 +26,10 @@ inline constexpr std::size_t kMinDocumentBytes = 3;
 // Why a request gave nothing.
 enum class Failure {
     Refused,     // the address is not an absolute http(s) URL, or there is no HTTP client
-    Request,     // the request failed (no answer, an error status, a body over the client's cap)
+    Request,     // the request failed (no answer, an error status; a document over the client's cap)
     Write,       // the body could not be written to its file
     NoDocument,  // fewer than kMinDocumentBytes, not JSON, or the root is not an object
-    NotAPicture, // the bytes do not decode (or exceed the decoder's size cap)
+    NotAPicture, // the bytes do not decode (or exceed the decoder's size cap or the client's body cap)
 };
 
 struct DocumentRequest {

@@ -113,6 +113,7 @@ TEST(CurlHttpClient, AnswersOfTheServerReachTheCompletion) {
         EXPECT_EQ(outcome->response.responseCode, c.code);
         EXPECT_EQ(outcome->response.tag, "GET test1");
         EXPECT_EQ(outcome->response.url, server.url(c.path));
+        EXPECT_EQ(outcome->response.overCap, c.errorPart == "larger than 1048576 bytes");
         if (!c.succeed) {
             EXPECT_FALSE(outcome->response.errorBuffer.empty());
             EXPECT_NE(outcome->response.errorBuffer.find(c.errorPart), std::string::npos)

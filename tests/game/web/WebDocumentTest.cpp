@@ -216,6 +216,10 @@ TEST_F(WebDocumentTest, PicturesDecodeIntoTexturesAndEverythingElseFails) {
     web_->answer("/icon.png", LocalWebService::png(30, 20));
     web_->answer("/not-a-picture.png", "GIF89a and then nothing");
     web_->answer("/gone.png", "", 404);
+    // Past the client's 1 MiB cap: a picture that cannot be shown, unless the status says there is none.
+    const std::string overCap(1024 * 1024 + 1, 'x');
+    web_->answer("/huge.png", overCap);
+    web_->answer("/huge-gone.png", overCap, 404);
     struct Case {
         std::string url;
         std::optional<web::Failure> why;
@@ -224,6 +228,8 @@ TEST_F(WebDocumentTest, PicturesDecodeIntoTexturesAndEverythingElseFails) {
         {web_->url("/icon.png"), std::nullopt},
         {web_->url("/not-a-picture.png"), web::Failure::NotAPicture},
         {web_->url("/gone.png"), web::Failure::Request},
+        {web_->url("/huge.png"), web::Failure::NotAPicture},
+        {web_->url("/huge-gone.png"), web::Failure::Request},
         {"", web::Failure::Refused},
         {"file:///etc/hostname", web::Failure::Refused},
         {"ftp://127.0.0.1/icon.png", web::Failure::Refused},
