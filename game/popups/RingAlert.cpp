@@ -87,7 +87,6 @@ void RingAlert::sendDocumentRequest() {
     request.tag = "GET test1";
     request.fileName = "bannerFile.json";
     request.logPath = true;
-    documentPath_ = web::writablePathOf(request.fileName);
     request.wanted = [] { return AlertIndex == 201; };
     request.onDocument = [this](const rapidjson::Value& root) {
         const RefPtr<RingAlert> hold(this);
@@ -97,7 +96,7 @@ void RingAlert::sendDocumentRequest() {
         const RefPtr<RingAlert> hold(this);
         quietClose();
     };
-    web::requestDocument(requests(), std::move(request));
+    sendDocument(std::move(request));
 }
 
 void RingAlert::loadDataWithRapidJson(const rapidjson::Value& root) {

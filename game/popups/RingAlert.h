@@ -47,7 +47,6 @@ public:
     eng::Sprite* poster() const { return poster_; }
     eng::ui::Button* closeButton() const { return closeButton_; }
     eng::Sprite* backdrop() const { return backdrop_; }
-    const std::string& documentPath() const { return documentPath_; }
 
 private:
     void sendDocumentRequest();
@@ -62,7 +61,6 @@ private:
         return eng::Vec2((landscape() ? 512 : 384) * scale_.x, designY * scale_.y);
     }
 
-    std::string documentPath_;
     eng::Sprite* poster_ = nullptr;
     eng::ui::Button* closeButton_ = nullptr;
     eng::Sprite* backdrop_ = nullptr;

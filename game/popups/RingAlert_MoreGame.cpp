@@ -91,7 +91,6 @@ void RingAlert_MoreGame::sendDocumentRequest() {
     request.fileName = "moregame.json";
     request.successLines = {"Http Test, dump data: ", "\n"};
     request.logPath = true;
-    documentPath_ = web::writablePathOf(request.fileName);
     request.wanted = [] { return AlertIndex_MoreGame == 200; };
     request.onDocument = [this](const rapidjson::Value& root) {
         const RefPtr<RingAlert_MoreGame> hold(this);
@@ -104,7 +103,7 @@ void RingAlert_MoreGame::sendDocumentRequest() {
         else
             closePopUp(this, AlertIndex_MoreGame);
     };
-    web::requestDocument(requests(), std::move(request));
+    sendDocument(std::move(request));
 }
 
 void RingAlert_MoreGame::documentFailed() {

@@ -50,7 +50,6 @@ public:
     eng::ui::Button* header() const { return header_; }
     eng::ui::Button* closeButton() const { return closeButton_; }
     int iconCounter() const { return iconCounter_; }
-    const std::string& documentPath() const { return documentPath_; }
 
 private:
     void showConnecting();
@@ -64,7 +63,6 @@ private:
     void onIcon(eng::Texture2D* texture);
     bool landscape() const { return deviceOrientation == 1; }
 
-    std::string documentPath_;
     eng::Sprite* backdrop_ = nullptr;
     eng::Node* connecting_ = nullptr;
     eng::Sprite* spinner_ = nullptr;

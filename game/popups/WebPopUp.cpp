@@ -21,6 +21,18 @@ void WebPopUp::onExit() {
     Layer::onExit();
 }
 
+void WebPopUp::sendDocument(web::DocumentRequest request) {
+    request.write = [this](const std::vector<char>& body, const std::string& fileName) {
+        return writeFileFromRequest(body, fileName);
+    };
+    web::requestDocument(requests(), std::move(request));
+}
+
+bool WebPopUp::writeFileFromRequest(const std::vector<char>& body, const std::string& fileName) {
+    documentPath_ = web::writablePathOf(fileName);
+    return web::writeBody(body, fileName);
+}
+
 void WebPopUp::TouchStatus(bool on) {
     if (touchListener_) touchListener_->setEnabled(on);
 }

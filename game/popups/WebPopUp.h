@@ -9,8 +9,10 @@
 #include "engine/scene/Layer.h"
 #include "game/shell/DesignScale.h"
 #include "game/shell/TouchForwarding.h"
+#include "game/web/WebDocument.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -28,6 +30,8 @@ public:
     void TouchStatus(bool on);
     bool isTouchEnabled() const;
     const DesignScale& scale() const { return scale_; }
+    // The full path of the pop-up's document file, once its body has been written.
+    const std::string& documentPath() const { return documentPath_; }
 
     // Every touch of the screen, never taken from the screen below. Began does nothing here, moved logs
     // "Move: X= %f  and  Y=%f" with the first touch, ended does nothing.
@@ -38,10 +42,15 @@ public:
 protected:
     void listenToTouches() { touchListener_ = forwardTouchesTo(this); }
     const eng::HttpOwner& requests() const { return *requests_; }
+    // Sends the document request on the pop-up's behalf, its body written by writeFileFromRequest.
+    void sendDocument(web::DocumentRequest request);
+    // Writes the body as the file name in the writable folder, which becomes the document path.
+    bool writeFileFromRequest(const std::vector<char>& body, const std::string& fileName);
 
     DesignScale scale_;
     eng::Size visibleSize_;
     eng::Vec2 visibleOrigin_;
+    std::string documentPath_;
 
 private:
     eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;

@@ -113,7 +113,9 @@ eng::HttpClient::RequestId requestDocument(const eng::HttpOwner& owner, Document
             eng::log("%s", line.c_str());
         if (request.logPath) eng::log("Path= %s", writablePathOf(request.fileName).c_str());
         // Parsed from the file just written, never from an older one.
-        if (!writeBody(response.body, request.fileName)) {
+        const bool written = request.write ? request.write(response.body, request.fileName)
+                                           : writeBody(response.body, request.fileName);
+        if (!written) {
             failWith(request.onFailure, Failure::Write);
             return;
         }

@@ -40,6 +40,8 @@ struct DocumentRequest {
     std::vector<std::string> successLines{"\n"};
     // Also logs "Path= %s" with the file's full path before writing it.
     bool logPath = false;
+    // Writes the body as the file name in the writable folder, false on failure. Empty: writeBody.
+    std::function<bool(const std::vector<char>& body, const std::string& fileName)> write;
     // Asked first when the answer arrives; false drops it silently (the reader stopped waiting). May be
     // empty.
     std::function<bool()> wanted;

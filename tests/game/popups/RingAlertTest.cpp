@@ -129,6 +129,8 @@ TEST(RingAlert, EveryBrokenAnswerEndsQuietlyAndAGoodOneShows) {
         EXPECT_FALSE(w.has("webPoster1.png")) << "nothing is saved without a screen to draw on";
         const bool answered = row.status == 200 && row.kind == Kind::Normal && row.list != overCap;
         EXPECT_EQ(log.contains("onHttpRequestCompleted - Response failed"), !answered);
+        // The poster's own write step names the file, and only once there is a body to write.
+        EXPECT_EQ(w.poster->documentPath(), answered ? (w.data() / "bannerFile.json").string() : "");
         if (answered) {
             EXPECT_EQ(readFile(w.data() / "bannerFile.json"), list);
             EXPECT_TRUE(log.contains("Path= " + (w.data() / "bannerFile.json").string()));

@@ -243,6 +243,7 @@ TEST(RingAlert_MoreGame, EveryBrokenAnswerEndsQuietly) {
         EXPECT_EQ(isLoadedAllImageFromServer, row.counter == 16 ? 1 : 0);
         EXPECT_EQ(log.contains("onHttpRequestCompleted - Response failed"), failed);
         EXPECT_EQ(w.has("moregame.json"), !failed);
+        EXPECT_EQ(w.list->documentPath(), failed ? "" : (w.data() / "moregame.json").string());
         if (!failed) {
             EXPECT_EQ(readFile(w.data() / "moregame.json"), document);
         }
