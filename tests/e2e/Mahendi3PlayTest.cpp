@@ -1,8 +1,8 @@
 // The henna application played headless at two screen sizes by a scripted player: from the design
 // choice through the washing, the towel and the three painting stages to the control panel's Next into
 // makeup; the washing's end rule; the eraser's canvas read back after each Next; progress kept across a
-// let-go; the sound paces and the cotton stain; what can be picked when. A screenshot per phase is kept
-// for a person to look at.
+// let-go; the sound paces and the cotton stain; what can be picked or tapped when. A screenshot per
+// phase is kept for a person to look at.
 #include <gtest/gtest.h>
 
 #include "Mahendi3Robot.h"
@@ -321,6 +321,30 @@ TEST_P(Mahendi3Play, ToolsArePickableOnlyInTheirStep) {
             player->wait(0.7);
         }
     }
+}
+
+// The Next panel answers only while it shows and is still: a tap on its place before the washing is
+// done, or again while it pulses after a tap, brings in no stage.
+TEST_P(Mahendi3Play, TheNextPanelTakesOneTapOnlyWhileItShows) {
+    enter();
+    robot->tapNextPanel();
+    EXPECT_EQ(level->stage(), 0) << "hidden before the washing is done";
+    EXPECT_EQ(HeadlessGame::count("button.mp3"), 0);
+
+    ASSERT_TRUE(robot->wash());
+    player->wait(0.6);
+    ASSERT_TRUE(robot->towel());
+    player->wait(0.6);
+    ASSERT_TRUE(level->nextPanel()->isVisible());
+    robot->tapNextPanel();
+    EXPECT_EQ(level->stage(), 1);
+    EXPECT_FALSE(level->nextPanel()->isVisible());
+    robot->tapNextPanel();
+    player->wait(0.5);
+    robot->tapNextPanel();
+    EXPECT_EQ(level->stage(), 1) << "the panel stays hidden until the cone's stage is done";
+    EXPECT_EQ(level->tool(kCone)->getOpacity(), 255);
+    EXPECT_EQ(level->tool(kLemon)->getScale(), 0);
 }
 
 // While the control panel shows a pop-up list nothing is picked, but a tool already held follows.

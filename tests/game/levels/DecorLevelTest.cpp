@@ -316,6 +316,21 @@ TEST_P(DecorTimeline, TheDoliButtonsAllTakeTapsFromAThirdOfASecond) {
         EXPECT_TRUE(world.level->button(tag)->isTouchEnabled()) << tag;
 }
 
+TEST_P(DecorTimeline, TheStripTakesTapsWhileItShowsItsEnd) {
+    DecorWorld world(Kind::Mandap, GetParam().width, GetParam().height);
+    // On the way right, then on the way back: the button under the finger takes the tap.
+    const struct {
+        double at;
+        int tag;
+    } taps[] = {{1.0, 3}, {1.6, 4}};
+    for (const auto& tap : taps) {
+        world.until(tap.at);
+        ASSERT_TRUE(world.level->isTouchEnabled());
+        world.player.tap(world.robot->buttonAt(tap.tag));
+        EXPECT_EQ(world.level->optionCounter(tap.tag), 2) << tap.at << " s";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DecorTimeline,
                          testing::Values(veil_test::ScreenSize{768, 1024}, veil_test::ScreenSize{1080, 1920}),
                          veil_test::sizeCaseName);
