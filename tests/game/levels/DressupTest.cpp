@@ -196,7 +196,15 @@ TEST(Dressup, TheSceneStandsWhereTheLevelPlacesItAtEitherSize) {
             }
             EXPECT_FLOAT_EQ(level->thumbnail(kHair, n)->getScale(), 0);
         }
-        EXPECT_FLOAT_EQ(level->thumbnail(kHair, 1)->getPositionY(), 3080);
+        // Hair stacks from 3080 by the truncated heights of its pictures; items 6..12 each lowered on its
+        // own.
+        constexpr float kHairLowered[13] = {0, 0, 0, 0, 0, 0, 15, 30, 45, 50, 25, 30, 45};
+        float stacked = 3080;
+        for (int n = 1; n <= 12; ++n) {
+            const eng::ui::Button* hair = level->thumbnail(kHair, n);
+            EXPECT_EQ(hair->getPosition(), eng::Vec2(grid.width / 2 + 15, stacked - kHairLowered[n])) << n;
+            stacked -= float(int(hair->getContentSize().height));
+        }
     }
 }
 
@@ -448,6 +456,76 @@ TEST_F(DressupPlayed, ALockedItemAsksForItsKeysVideoAndFreeItemsReadNone) {
     EXPECT_EQ(effects[0], "button.mp3");
     EXPECT_EQ(effects[1], "particle.mp3");
     EXPECT_NE(std::find(kPraiseClips.begin(), kPraiseClips.end(), effects[2]), kPraiseClips.end());
+}
+
+// What each of the six handlers changes on the bride, where its stars burst and where its video badges
+// sit, from the level's rules; every row is also refused while another category is current or while a
+// pop-up list is open.
+struct HandlerRow {
+    void (*handler)(Dressup&, eng::Ref*);
+    int category;
+    FaceLayer layer; // NotOnFace: the model, with the dupatta
+    const char* picture;
+    int* global;
+    float burstLift; // above the changed picture's centre
+    eng::Vec2 badgeAt;
+};
+
+#define HANDLER(name) [](Dressup& level, eng::Ref* sender) { level.name(sender); }
+
+const HandlerRow kHandlerRows[] = {
+    {HANDLER(DressChange), kDress, FaceLayer::NotOnFace, "dress_2.png", &DressNo, 0, {75, 47}},
+    {HANDLER(HairChange), kHair, FaceLayer::Hair, "hair_2.png", &HairNo, 250, {70, 47}},
+    {HANDLER(NeclessChange), kNecklace, FaceLayer::Necklace, "necklace_2.png", &NeclessNo, 0, {65, 45}},
+    {HANDLER(EaringChange), kEarrings, FaceLayer::Earring, "earing_2.png", &EaringNo, 0, {70, 45}},
+    {HANDLER(TikkaChange), kTikka, FaceLayer::Tikka, "tikka_2.png", &TikkaNo, 0, {50, 45}},
+    {HANDLER(NosePinChange), kNosePin, FaceLayer::NosePin, "nose_pin_2.png", &NosePinNo, 0, {70, 45}},
+};
+
+TEST_F(DressupPlayed, EachHandlerDressesItsOwnPictureWithItsOwnStarsAndBadges) {
+    start();
+    settle();
+    for (const HandlerRow& row : kHandlerRows) {
+        SCOPED_TRACE(row.picture);
+        for (int n = 5; n <= 12; ++n) {
+            EXPECT_EQ(level->badge(row.category, n)->getPosition(), row.badgeAt) << n;
+            EXPECT_FLOAT_EQ(level->badge(row.category, n)->getScale(), 1) << n;
+        }
+        if (row.category != level->currentCategory()) {
+            world->audio().clearCalls();
+            row.handler(*level, level->thumbnail(row.category, 2));
+            EXPECT_EQ(*row.global, 0);
+            EXPECT_TRUE(world->effectsPlayed().empty());
+            changeTo(row.category);
+        }
+        world->audio().clearCalls();
+        auto* popup = eng::Node::create();
+        Setting->addChild(popup, 101, 1001);
+        row.handler(*level, level->thumbnail(row.category, 2));
+        EXPECT_EQ(*row.global, 0);
+        EXPECT_TRUE(world->effectsPlayed().empty());
+        popup->removeFromParent();
+
+        const bool dress = row.layer == FaceLayer::NotOnFace;
+        eng::Sprite* changed = dress ? level->model() : level->faceLayers()[row.layer];
+        row.handler(*level, level->thumbnail(row.category, 2));
+        EXPECT_EQ(*row.global, 2);
+        EXPECT_TRUE(changed->isVisible());
+        EXPECT_EQ(pictureOf(changed), row.picture);
+        if (dress) {
+            EXPECT_TRUE(level->dupatta()->isVisible());
+            EXPECT_EQ(pictureOf(level->dupatta()), "dupatta_2.png");
+        }
+        // The sixth category used also brings the camera with its own stars.
+        EXPECT_EQ(world->count("particle.mp3"), row.category == kNosePin ? 2 : 1);
+        eng::ParticleSystem* burst = nullptr;
+        for (eng::Node* child : changed->getChildren())
+            if (auto* p = dynamic_cast<eng::ParticleSystem*>(child)) burst = p;
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getPosition(), centreOf(changed) + eng::Vec2(0, row.burstLift));
+        EXPECT_FLOAT_EQ(burst->getGlobalZOrder(), 1);
+        EXPECT_TRUE(level->isUsed(row.category));
+    }
 }
 
 TEST_F(DressupPlayed, TouchGatesTheSlideAndThePopUpProtocol) {

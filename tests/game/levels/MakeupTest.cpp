@@ -157,6 +157,29 @@ const HandlerRow kHandlerRows[] = {
     {HANDLER(BindiChange), 11, FaceLayer::Bindi, "bindi_2.png", &BindiNo, false, 0, false},
 };
 
+// Each category's thumbnails (item 2's picture), list height and video badges, by category number.
+struct PanelRow {
+    const char* secondThumb;
+    float listHeight;
+    eng::Vec2 badgeAt;
+    float badgeScale;
+};
+
+const PanelRow kPanelRows[12] = {
+    {},
+    {"hair_thumb_2.png", 3200, {70, 47}, 1},
+    {"blusher_thumb_2.png", 1770, {70, 45}, 1},
+    {"lipstick_thumb_2.png", 1770, {70, 45}, 1},
+    {"lens_thumb_2.png", 1770, {70, 45}, 1},
+    {"lash_thumb_2.png", 1770, {70, 45}, 1},
+    {"shadow_thumb_2.png", 1770, {70, 45}, 1},
+    {"earing_thumb_2.png", 1770, {70, 45}, 1},
+    {"necklace_thumb_2.png", 1770, {65, 45}, 0.8f},
+    {"tikka_thumb_2.png", 1770, {50, 45}, 1},
+    {"nose_pin_thumb_2.png", 1770, {70, 45}, 1},
+    {"bindi_thumb_2.png", 1770, {70, 45}, 1},
+};
+
 TEST_F(MakeupLevel, EachHandlerGuardsLocksAndAppliesItsOwnLayer) {
     start();
     for (const HandlerRow& row : kHandlerRows) {
@@ -170,6 +193,14 @@ TEST_F(MakeupLevel, EachHandlerGuardsLocksAndAppliesItsOwnLayer) {
             EXPECT_TRUE(world->effectsPlayed().empty());
             level->ItemChange(level->categoryButton(row.category));
             player->wait(0.9);
+        }
+        // The category's own thumbnails, list height and badges.
+        const PanelRow& panel = kPanelRows[row.category];
+        EXPECT_EQ(pictureOf(thumb(row.category, 2)->getRendererNormal()), panel.secondThumb);
+        EXPECT_FLOAT_EQ(level->itemPanel().list()->getInnerContainerSize().height, panel.listHeight);
+        for (int n = 5; n <= 12; ++n) {
+            EXPECT_EQ(level->videoLocks().badge(row.category, n)->getPosition(), panel.badgeAt) << n;
+            EXPECT_FLOAT_EQ(level->videoLocks().badge(row.category, n)->getScale(), panel.badgeScale) << n;
         }
         // A pop-up list open over the level: nothing.
         auto* popup = eng::Node::create();
