@@ -62,7 +62,7 @@ public:
         touches->onTouchEnded = [this](eng::Touch* touch, eng::Event*) {
             if (touch->getStartLocation().distance(touch->getLocation()) < 1) {
                 ++seen_.taps;
-                square_->setColor(eng::Color3B(0, 0, 255));
+                square_->setColor(eng::Color3B{0, 0, 255});
             }
             seen_.squareAt = square_->getPosition();
         };
