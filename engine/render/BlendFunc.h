@@ -12,6 +12,10 @@ struct BlendFunc {
 
     friend bool operator==(const BlendFunc&, const BlendFunc&) = default;
 
+    // Whether a source of zero leaves the destination as it is: then a transparent fragment changes
+    // nothing and need not be drawn.
+    constexpr bool keepsDestination() const { return dst == GL_ONE || dst == GL_ONE_MINUS_SRC_ALPHA; }
+
     static constexpr BlendFunc premultiplied() { return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}; }
     static constexpr BlendFunc straightAlpha() { return {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}; }
     static constexpr BlendFunc additive() { return {GL_SRC_ALPHA, GL_ONE}; }

@@ -111,9 +111,7 @@ bool Renderer::canShow(const Quad& quad, BlendFunc blend) const {
         const Clip& clip = clips_.back().back();
         if (box.x1 <= clip.x0 || box.y1 <= clip.y0 || box.x0 >= clip.x1 || box.y0 >= clip.y1) return false;
     }
-    // A source of zero leaves the destination as it is only where the destination factor keeps it.
-    const bool keepsDestination = blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA;
-    if (keepsDestination && transparent(quad.bl) && transparent(quad.br) && transparent(quad.tl) &&
+    if (blend.keepsDestination() && transparent(quad.bl) && transparent(quad.br) && transparent(quad.tl) &&
         transparent(quad.tr))
         return false;
     return true;

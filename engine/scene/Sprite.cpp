@@ -108,8 +108,8 @@ namespace {
 
 // Programs whose colour is the texture's times the vertex colour: a transparent texel gives nothing.
 bool transparentGivesNothing(const std::string& program, const BlendFunc& blend) {
-    const bool keepsDestination = blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA;
-    return keepsDestination && (program == ProgramCache::kTextured || program == ProgramCache::kAlphaMask);
+    return blend.keepsDestination() &&
+           (program == ProgramCache::kTextured || program == ProgramCache::kAlphaMask);
 }
 
 // Cuts the shown texels (and the node-space rectangle over them) down to the picture's visible box with a
