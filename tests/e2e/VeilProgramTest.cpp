@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,12 +48,76 @@ std::string readFile(const std::string& path) {
 
 } // namespace
 
-TEST(VeilProgram, HelpListsTheOptionsAndTheScriptCommands) {
-    const Result r = runVeil("--help");
-    EXPECT_EQ(r.status, 0);
-    for (const char* word : {"--headless", "--size WxH", "--script FILE", "--web-base URL",
-                             "drag X1 Y1 X2 Y2", "tree FILE.json"})
-        EXPECT_NE(r.output.find(word), std::string::npos) << word;
+// The help is taken at its word: every option it lists is accepted with an argument of the form it
+// names, and a script of every command it lists, in its own form, runs to the end and writes each
+// file the commands name.
+TEST(VeilProgram, EveryOptionAndScriptCommandTheHelpListsWorksAsListed) {
+    const Result help = runVeil("--help");
+    ASSERT_EQ(help.status, 0);
+    test::TempDir dir;
+    std::ofstream(dir.file("quit.txt")) << "quit\n";
+    // The usage part of each line of a section ("  --size WxH", "  tap X Y"), split into words.
+    auto section = [&](const std::string& heading) {
+        std::vector<std::vector<std::string>> usages;
+        std::istringstream lines(help.output.substr(help.output.find(heading)));
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line) && line.rfind("  ", 0) == 0) {
+            std::istringstream words(line.substr(2, line.find("  ", 2) - 2));
+            usages.emplace_back(std::istream_iterator<std::string>(words),
+                                std::istream_iterator<std::string>());
+        }
+        return usages;
+    };
+    const std::map<std::string, std::string> values = {{"WxH", "1080x1920"},
+                                                       {"N", "3"},
+                                                       {"SECONDS", "0.2"},
+                                                       {"URL", "http://127.0.0.1:9"},
+                                                       {"FILE", dir.file("quit.txt")}};
+    auto valueOf = [&](const std::string& option, const std::string& word) {
+        if (word == "DIR")
+            return option == "--assets" ? std::string(VEIL_BINARY_DIR "/assets") : dir.file(option);
+        if (word.rfind("FILE.", 0) == 0) return option + word.substr(4); // "shot.png", "tree.json"
+        if (word.find_first_of("XY") == 0) return std::string("200");
+        return values.count(word) ? values.at(word) : word; // "back"
+    };
+
+    const auto options = section("options:");
+    ASSERT_GT(options.size(), 5u); // the section was found and read past its first lines
+    for (const auto& usage : options) {
+        if (usage[0] == "--help") continue;
+        const std::string value = usage.size() > 1 ? " " + valueOf(usage[0], usage[1]) : "";
+        const Result r = runVeil("--headless --data " + dir.file("data") + " --script " +
+                                 dir.file("quit.txt") + " " + usage[0] + value);
+        EXPECT_EQ(r.status, 0) << usage[0] << value << "\n" << r.output;
+    }
+
+    const auto commands = section("script commands");
+    ASSERT_GT(commands.size(), 5u);
+    std::string script;
+    std::vector<std::string> written;
+    for (const auto& usage : commands) {
+        if (usage[0] == "quit") continue; // last
+        script += usage[0];
+        for (std::size_t i = 1; i < usage.size(); ++i) {
+            script += " " + valueOf(usage[0], usage[i]);
+            if (usage[i].rfind("FILE.", 0) == 0) written.push_back(valueOf(usage[0], usage[i]));
+        }
+        script += "\n";
+    }
+    std::ofstream(dir.file("all.txt")) << script << "quit\n";
+    const Result r = runVeil("--headless --data " + dir.file("data") + " --shots " + dir.path() +
+                             " --script " + dir.file("all.txt"));
+    EXPECT_EQ(r.status, 0) << script << r.output;
+    EXPECT_EQ(written.size(), 3u);
+    for (const std::string& file : written) {
+        const std::string bytes = readFile(dir.file(file));
+        EXPECT_FALSE(bytes.empty()) << file;
+        if (file.ends_with(".json")) {
+            rapidjson::Document json;
+            EXPECT_FALSE(json.Parse(bytes.c_str()).HasParseError()) << file;
+        }
+    }
 }
 
 TEST(VeilProgram, BadOptionsAndBadScriptsExitWithStatusTwo) {
