@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using eng::UserDefault;
 using Policy = UserDefault::FlushPolicy;
@@ -281,14 +282,29 @@ TEST(UserDefault, WriterThreadAndPollingReaderSeeOldOrNewValues) {
     EXPECT_TRUE(UserDefault(tmp / "s.json").getBoolForKey(videoKey(96)));
 }
 
+// Many rounds of several threads asking at the same moment for a store not made yet (the Java thread
+// and the game's can): every thread of a round gets the one store, and it is the one kept.
 TEST(UserDefault, SharedStoreIsMadeOnceWhicheverThreadAsksFirst) {
     TempFolder tmp;
     eng::FileUtils::getInstance()->setWritablePath(tmp.path());
-    UserDefault* seen[2] = {};
-    std::thread java([&] { seen[0] = UserDefault::getInstance(); });
-    seen[1] = UserDefault::getInstance();
-    java.join();
-    EXPECT_EQ(seen[0], seen[1]);
+    constexpr int kThreads = 4;
+    for (int round = 0; round < 200; ++round) {
+        UserDefault::destroyInstance();
+        std::atomic<int> waiting{kThreads};
+        UserDefault* seen[kThreads] = {};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                waiting.fetch_sub(1);
+                while (waiting.load() > 0) {
+                }
+                seen[i] = UserDefault::getInstance();
+            });
+        for (std::thread& t : threads)
+            t.join();
+        for (UserDefault* store : seen)
+            ASSERT_EQ(store, UserDefault::getInstance()) << "round " << round;
+    }
     UserDefault::destroyInstance();
     eng::FileUtils::destroyInstance();
 }
