@@ -16,9 +16,11 @@
 #include "game/shell/SettingPanel.h"
 #include "support/ChoiceLevelReach.h"
 #include "support/FrontWorld.h"
+#include "support/ScriptedPlayer.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -208,14 +210,41 @@ TEST(Dressup, TheSceneStandsWhereTheLevelPlacesItAtEitherSize) {
     }
 }
 
-TEST(Dressup, ATouchOutsideTheButtonsIsLoggedAtItsWorldPosition) {
+// Taps and a drag on the bride and the background, away from every button, choose nothing: no sound,
+// no global, no item shown, the category and the panel stay; each touch's end is logged at its world
+// position.
+TEST(Dressup, TouchesOutsideTheButtonsChooseNothingAndAreLoggedAtTheirWorldPosition) {
     FrontWorld world(1080, 1920, offline());
-    startLevel(world);
+    veil_test::ScriptedPlayer player(world);
+    DressNo = 2;
+    HairNo = 3;
+    Dressup* level = startLevel(world);
+    ASSERT_NE(level, nullptr);
     world.advance(0.5f);
+    world.audio().clearCalls();
+    const eng::Vec2 panelAt = level->itemPanel().panel()->getPosition();
     eng::LogCapture log;
-    world.tap({400, 150});
-    EXPECT_TRUE(log.contains("Move: X= 400.000000  and  Y=150.000000"));
+    for (const eng::Vec2 at : {eng::Vec2(400, 150), eng::Vec2(540, 960), eng::Vec2(300, 1500)}) {
+        world.tap(at);
+        char line[80];
+        std::snprintf(line, sizeof line, "Move: X= %f  and  Y=%f", at.x, at.y);
+        EXPECT_TRUE(log.contains(line)) << line;
+    }
+    player.press({450, 500});
+    player.dragTo({650, 1300}, 1200);
+    player.release();
+    world.advance(1);
+    EXPECT_TRUE(log.contains("Move: X= 650.000000  and  Y=1300.000000"));
+
     EXPECT_TRUE(world.effectsPlayed().empty());
+    EXPECT_EQ(DressNo, 2);
+    EXPECT_EQ(HairNo, 3);
+    EXPECT_EQ(level->usedCount(), 0);
+    EXPECT_EQ(level->currentCategory(), 1);
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(level->shownItem(c), *kCategories[c - 1].global) << c;
+    EXPECT_EQ(level->itemPanel().panel()->getPosition(), panelAt);
+    EXPECT_EQ(level->requestedKey(), 0);
 }
 
 // The picture holds the background and the bride as the screen shows them, and nothing else: compared
