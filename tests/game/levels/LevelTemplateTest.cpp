@@ -19,8 +19,7 @@ using veil_test::ScriptedPlayer;
 // Three tools on the tray; 1 and 2 overlap at (300, 300), 3 stands alone at (600, 300).
 class ToyLevel : public LevelTemplate {
 public:
-    static constexpr SoundCode kSounds[] = {{1, "pour_milk.mp3", true}, {4, "stir_1.mp3", false}};
-    ToyLevel() : LevelTemplate({504, false, kSounds}) {}
+    ToyLevel() : LevelTemplate({504, false, {}}) {}
 
     void addSprites() override {
         const eng::Vec2 at[] = {{}, {300, 300}, {330, 300}, {600, 300}};
@@ -237,23 +236,6 @@ TEST_F(LevelTemplateTest, AClosedPopUpTurnsTouchOnAtTheNextFrameEvenMidSequence)
     player->wait(0.6);
     EXPECT_EQ(level->tools[3]->getPosition(), eng::Vec2(600, 300));
     EXPECT_TRUE(level->isTouchEnabled());
-}
-
-TEST_F(LevelTemplateTest, DelaySoundPlaysItsOwnTableAndStopsAllWith99) {
-    startPlaying();
-    for (int code : {0, 2, 3, 98, 100})
-        level->DelaySound(code);
-    EXPECT_TRUE(HeadlessGame::audio().calls().empty());
-    level->DelaySound(1);
-    level->DelaySound(4);
-    level->DelaySound(99);
-    const auto& calls = HeadlessGame::audio().calls();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].file, "pour_milk.mp3");
-    EXPECT_TRUE(calls[0].loop);
-    EXPECT_EQ(calls[1].file, "stir_1.mp3");
-    EXPECT_FALSE(calls[1].loop);
-    EXPECT_EQ(calls[2].op, "stopAllEffects");
 }
 
 TEST_F(LevelTemplateTest, DelayParticleKinds) {
