@@ -114,7 +114,7 @@ TEST_P(DressupPlay, SixCategoriesWithOneVideoUnlockEndOnTheLastScreenWithTheNewP
         EXPECT_EQ(*choice.global, choice.item);
         EXPECT_EQ(level->itemLayer(choice.category)->getTextureFileName(), choice.picture);
         EXPECT_TRUE(level->itemLayer(choice.category)->isVisible());
-        shot(std::string("4_") + choice.picture);
+        shot("4_" + std::filesystem::path(choice.picture).stem().string()); // "4_hair_4"
     }
 
     // The sixth category wrote the picture and brought the camera.
