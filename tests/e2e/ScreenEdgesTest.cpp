@@ -8,9 +8,11 @@
 #include "engine/scene/TouchHit.h"
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
+#include "game/popups/MyAds.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/MainScreen.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/SettingPanel.h"
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 #include "support/ScreenSize.h"
@@ -141,6 +143,52 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnAnyScreen) {
         SCOPED_TRACE(world.topClass());
         EXPECT_EQ(cutsOnScreen(), "");
     }
+}
+
+// The dialogs: the title screen's exit and social dialogs, a level's control panel opened and its exit
+// dialog, and the house banner.
+TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheDialogs) {
+    const ScreenSize size = GetParam();
+    {
+        FrontWorld world(size.width, size.height, front_test::offline());
+        world.start(MainScreen::scene());
+        world.advance(3.5f);
+        world.backKey();
+        world.advance(0.5f);
+        ASSERT_NE(world.topLayer()->getChildByTag(1005), nullptr);
+        EXPECT_EQ(cutsOnScreen(), "") << "the title's exit dialog";
+    }
+    {
+        FrontWorld world(size.width, size.height, front_test::offline());
+        world.start(MainScreen::scene());
+        world.advance(3.5f);
+        world.top<MainScreen>()->onSocial(nullptr);
+        world.advance(1.4f);
+        ASSERT_NE(world.topLayer()->getChildByTag(1005), nullptr);
+        EXPECT_EQ(cutsOnScreen(), "") << "the social dialog";
+    }
+    {
+        FrontWorld world(size.width, size.height, front_test::offline());
+        world.start(eng::Scene::create());
+        ScreenManager::onFaceSpa();
+        world.advance(1.6f);
+        ASSERT_NE(Setting, nullptr);
+        world.tapOn(Setting->menuButton());
+        world.advance(1);
+        EXPECT_EQ(cutsOnScreen(), "") << "the control panel's row";
+        world.backKey();
+        world.advance(0.5f);
+        ASSERT_NE(Setting->getChildByTag(1005), nullptr);
+        EXPECT_EQ(cutsOnScreen(), "") << "a level's exit dialog";
+    }
+    FrontWorld world(size.width, size.height, front_test::offline());
+    deviceOrientation = 2;
+    bannerAdLocation = 2;
+    auto* root = eng::Scene::create();
+    root->addChild(MyAds::create());
+    world.start(root);
+    world.advance(0.2f);
+    EXPECT_EQ(cutsOnScreen(), "") << "the house banner";
 }
 
 // A choice level's item panel: the thumbnails' column lies inside the panel's picture (so their corners
