@@ -54,6 +54,11 @@ TEST(LayoutFit, PicturesFitTheirPlaces) {
     };
     // the item panel slides to x 882 and must leave the screen: half its width below 882 - 768
     EXPECT_LE(size("grid.png").first / 2, 882 - 768);
+    // and rests at x 682 after a change, on the screen
+    EXPECT_LE(size("grid.png").first / 2, 768 - 682);
+    // the more-games list's close stands at (735, 993) of its screen-sized panel, on the screen
+    EXPECT_LE(size("web_close.png").first / 2, 768 - 735);
+    EXPECT_LE(size("web_close.png").second / 2, 1024 - 993);
     // and stays below the camera button at y 970 when centred at y 569
     EXPECT_LE(569 + size("grid.png").second / 2, 970 - size("BT_camera.png").second / 2);
     // twelve hair thumbnails stack by their own heights inside a 3200-high list starting at 3080
