@@ -3,6 +3,7 @@
 #include "engine/base/JsonText.h"
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace eng::skeleton {
 namespace {
@@ -37,11 +38,21 @@ const Value& member(const Value& object, const char* key, bool (Value::*is)() co
     return it->value;
 }
 
-int indexOf(const auto& list, const std::string& name, const char* what) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].name == name) return static_cast<int>(i);
-    throw Malformed{std::string("unknown ") + what + " \"" + name + "\""};
-}
+// Bones and slots by name: a file may hold a chain of many thousands of bones, each naming its parent,
+// so a search through the list for every name would cost the square of their number. A repeated name
+// keeps its first index.
+class NameIndex {
+public:
+    void add(const std::string& name, int index) { indices_.emplace(name, index); }
+    int at(const std::string& name, const char* what) const {
+        auto it = indices_.find(name);
+        if (it == indices_.end()) throw Malformed{std::string("unknown ") + what + " \"" + name + "\""};
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, int> indices_;
+};
 
 // "ffffffff" -> r, g, b, a in 0..1.
 void readColor(const std::string& hex, SlotData& slot) {
@@ -113,10 +124,10 @@ std::vector<Key> readKeys(const Value& keys, bool absoluteHandles, bool rotate, 
     return out;
 }
 
-void readSkinAttachments(const Value& slots, SkeletonData& data, float scale) {
+void readSkinAttachments(const Value& slots, const NameIndex& slotIndex, SkeletonData& data, float scale) {
     if (!slots.IsObject()) throw Malformed{"a skin is not an object"};
     for (auto& slotEntry : slots.GetObject()) {
-        const int slot = indexOf(data.slots, slotEntry.name.GetString(), "slot");
+        const int slot = slotIndex.at(slotEntry.name.GetString(), "slot");
         if (!slotEntry.value.IsObject()) throw Malformed{"skin slot is not an object"};
         for (auto& attachmentEntry : slotEntry.value.GetObject()) {
             const Value& a = attachmentEntry.value;
@@ -147,6 +158,7 @@ SkeletonData read(const Value& root, float scale) {
         version4 = text(skeleton->value, "spine").rfind('4', 0) == 0;
     const Value& bones = member(root, "bones", &Value::IsArray, "an array");
     if (bones.IsNull() || bones.Empty()) throw Malformed{"no bones"};
+    NameIndex boneIndex;
     for (const Value& b : bones.GetArray()) {
         if (!b.IsObject()) throw Malformed{"a bone is not an object"};
         BoneData bone;
@@ -154,7 +166,7 @@ SkeletonData read(const Value& root, float scale) {
         if (bone.name.empty()) throw Malformed{"a bone has no name"};
         const std::string parent = text(b, "parent");
         if (!parent.empty())
-            bone.parent = indexOf(data.bones, parent, "parent bone");
+            bone.parent = boneIndex.at(parent, "parent bone");
         else if (!data.bones.empty())
             throw Malformed{"bone \"" + bone.name + "\" has no parent"};
         bone.length = number(b, "length", 0.f) * scale;
@@ -163,18 +175,21 @@ SkeletonData read(const Value& root, float scale) {
         bone.rotation = number(b, "rotation", 0.f);
         bone.scaleX = number(b, "scaleX", 1.f);
         bone.scaleY = number(b, "scaleY", 1.f);
+        boneIndex.add(bone.name, static_cast<int>(data.bones.size()));
         data.bones.push_back(bone);
     }
 
     const Value& slots = member(root, "slots", &Value::IsArray, "an array");
+    NameIndex slotIndex;
     if (!slots.IsNull()) {
         for (const Value& s : slots.GetArray()) {
             if (!s.IsObject()) throw Malformed{"a slot is not an object"};
             SlotData slot;
             slot.name = text(s, "name");
-            slot.bone = indexOf(data.bones, text(s, "bone"), "slot bone");
+            slot.bone = boneIndex.at(text(s, "bone"), "slot bone");
             slot.attachment = text(s, "attachment");
             readColor(text(s, "color"), slot);
+            slotIndex.add(slot.name, static_cast<int>(data.slots.size()));
             data.slots.push_back(slot);
         }
     }
@@ -183,13 +198,14 @@ SkeletonData read(const Value& root, float scale) {
     if (skins != root.MemberEnd()) {
         if (skins->value.IsObject()) { // 3.7 and older: { "default": { slot: { name: attachment } } }
             auto def = skins->value.FindMember("default");
-            if (def != skins->value.MemberEnd()) readSkinAttachments(def->value, data, scale);
+            if (def != skins->value.MemberEnd()) readSkinAttachments(def->value, slotIndex, data, scale);
         } else if (skins->value.IsArray()) { // 3.8: [ { "name": "default", "attachments": {...} } ]
             for (const Value& skin : skins->value.GetArray()) {
                 if (!skin.IsObject()) throw Malformed{"a skin is not an object"};
                 if (text(skin, "name") != "default") continue;
                 auto attachments = skin.FindMember("attachments");
-                if (attachments != skin.MemberEnd()) readSkinAttachments(attachments->value, data, scale);
+                if (attachments != skin.MemberEnd())
+                    readSkinAttachments(attachments->value, slotIndex, data, scale);
             }
         } else {
             throw Malformed{"\"skins\" is neither an object nor an array"};
@@ -207,7 +223,7 @@ SkeletonData read(const Value& root, float scale) {
             if (!boneTimelines.IsNull()) {
                 for (auto& timeline : boneTimelines.GetObject()) {
                     BoneTimeline t;
-                    t.bone = indexOf(data.bones, timeline.name.GetString(), "animated bone");
+                    t.bone = boneIndex.at(timeline.name.GetString(), "animated bone");
                     if (!timeline.value.IsObject()) throw Malformed{"a bone timeline is not an object"};
                     for (auto& channel : timeline.value.GetObject()) {
                         const std::string kind = channel.name.GetString();

@@ -118,6 +118,32 @@ TEST(SkeletonJsonReader, MalformedSkeletonsAreErrorsWithoutData) {
     }
 }
 
+// Each bone names the one before it as its parent; a slot and an animation name the last.
+TEST(SkeletonJsonReader, AChainOfAHundredThousandBonesLoadsWithEveryParentFound) {
+    constexpr int kBones = 100000;
+    std::string json = R"({"bones":[{"name":"b0"})";
+    for (int i = 1; i < kBones; ++i)
+        json +=
+            R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) + R"(","x":1})";
+    const std::string last = "b" + std::to_string(kBones - 1);
+    json += R"(],"slots":[{"name":"tip","bone":")" + last + R"("}],"animations":{"a":{"bones":{")" + last +
+            R"(":{"rotate":[{"time":1,"angle":90}]}}}}})";
+
+    SkeletonDataResult read = readSkeletonJson(json);
+    ASSERT_TRUE(read.data) << read.error;
+    const SkeletonData& data = *read.data;
+    ASSERT_EQ(data.bones.size(), std::size_t(kBones));
+    EXPECT_EQ(data.bones[0].parent, -1);
+    for (int i = 1; i < kBones; ++i)
+        ASSERT_EQ(data.bones[i].parent, i - 1) << i;
+    EXPECT_EQ(data.slots.at(0).bone, kBones - 1);
+    EXPECT_EQ(data.animations.at(0).bones.at(0).bone, kBones - 1);
+    // One unit along x from each parent: the last bone stands at the chain's length.
+    SkeletonPose pose(data);
+    pose.updateWorldTransforms();
+    EXPECT_FLOAT_EQ(pose.bones().back().worldX, float(kBones - 1));
+}
+
 TEST(Atlas, ReadsPagesAndRegions) {
     Atlas atlas = clockAtlas();
     ASSERT_EQ(atlas.pages.size(), 1u);
