@@ -38,6 +38,46 @@ bool fitsFloat(double d) {
     return !std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max();
 }
 
+// The JSON reader refuses a number beyond a double's range (1e400) as a fault of the whole text. Such a
+// number is written here as one beyond a float's range, which then costs its own key alone, like any
+// other number out of range. Whether a number is too big is asked of the reader itself, number by number.
+std::string narrowHugeNumbers(std::string_view text) {
+    auto isNumberChar = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+            ++i;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t end = i;
+            while (end < text.size() && isNumberChar(text[end]))
+                ++end;
+            const std::string_view number = text.substr(i, end - i);
+            rapidjson::Document alone;
+            alone.Parse(number.data(), number.size());
+            if (alone.GetParseError() == rapidjson::kParseErrorNumberTooBig)
+                out += c == '-' ? "-1e39" : "1e39";
+            else
+                out += number;
+            i = end;
+        } else {
+            inString = c == '"';
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
 enum class ReadResult { Read, Missing, Unusable };
 
 // Reads the whole file when it is a regular file of at most the cap. Opening never blocks (a FIFO in
@@ -125,6 +165,23 @@ template <class T> T UserDefault::get(std::string_view key, T defaultValue) cons
     if (it == values_.end()) return defaultValue;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
     return defaultValue;
+}
+
+template <class T> bool UserDefault::holds(std::string_view key) const {
+    std::shared_lock lock(mapMutex_);
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<T>(it->second);
+}
+
+bool UserDefault::hasKey(std::string_view key) const {
+    std::shared_lock lock(mapMutex_);
+    return values_.find(key) != values_.end();
+}
+bool UserDefault::hasBoolForKey(std::string_view key) const {
+    return holds<bool>(key);
+}
+bool UserDefault::hasIntegerForKey(std::string_view key) const {
+    return holds<int>(key);
 }
 
 bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) const {
@@ -262,7 +319,9 @@ void UserDefault::load() {
         break;
     }
     rapidjson::Document doc;
-    const std::string error = parseJsonText<rapidjson::kParseNanAndInfFlag>(doc, text);
+    std::string error = parseJsonText<rapidjson::kParseNanAndInfFlag>(doc, text);
+    if (!error.empty() && doc.GetParseError() == rapidjson::kParseErrorNumberTooBig)
+        error = parseJsonText<rapidjson::kParseNanAndInfFlag>(doc, narrowHugeNumbers(text));
     if (!error.empty()) {
         moveAside("not valid JSON: " + error);
         return;

@@ -34,7 +34,8 @@ public:
     static void destroyInstance();
 
     // A store kept in the given file. A corrupt or unreadable file is logged, moved aside to
-    // "<file>.corrupt-<n>" and the store starts empty.
+    // "<file>.corrupt-<n>" and the store starts empty. In a file that reads, a value of no usable type
+    // (an array, null, a number beyond the range of its type) is logged and drops that key alone.
     explicit UserDefault(std::string filePath, FlushPolicy policy = FlushPolicy::Debounced);
     ~UserDefault(); // saves what is pending
     UserDefault(const UserDefault&) = delete;
@@ -45,6 +46,11 @@ public:
     int getIntegerForKey(std::string_view key, int defaultValue = 0) const;
     float getFloatForKey(std::string_view key, float defaultValue = 0.0f) const;
     std::string getStringForKey(std::string_view key, const std::string& defaultValue = "") const;
+
+    // Whether the key is present at all, and whether it holds a value of that type.
+    bool hasKey(std::string_view key) const;
+    bool hasBoolForKey(std::string_view key) const;
+    bool hasIntegerForKey(std::string_view key) const;
 
     void setBoolForKey(std::string_view key, bool value);
     void setIntegerForKey(std::string_view key, int value);
@@ -66,6 +72,7 @@ private:
     using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
     template <class T> T get(std::string_view key, T defaultValue) const;
+    template <class T> bool holds(std::string_view key) const;
     void set(std::string_view key, Value value);
     void changed(); // after the map changed: save now or wake the writer
     void load();

@@ -218,16 +218,24 @@ TEST(UserDefault, AnUnusableValueDropsOnlyItsKey) {
         {"beyond int", "3000000000"},
         {"below int", "-3000000000"},
         {"beyond float", "1e300"},
+        {"beyond double", "1e400"},
+        {"below double", "-1e400"},
+        {"a whole number of 400 digits", "1" + std::string(400, '0')},
+        {"beyond double in an array", "[1,1e400]"},
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);
         TempFolder tmp;
         const std::string file = tmp / "s.json";
-        std::ofstream(file) << "{\"getPosterTurnIndex\":3,\"bad\":" << value << ",\"isSound\":true}";
+        // A string that looks like numbers, with an escaped quote, must come through as it stands.
+        std::ofstream(file) << "{\"getPosterTurnIndex\":3,\"bad\":" << value
+                            << ",\"isSound\":true,\"link\":\"a \\\"1e400\\\" -2e999\",\"ratio\":0.5}";
         eng::LogCapture capture;
         UserDefault store(file);
         EXPECT_EQ(store.getIntegerForKey("getPosterTurnIndex"), 3);
         EXPECT_TRUE(store.getBoolForKey("isSound"));
+        EXPECT_EQ(store.getStringForKey("link"), "a \"1e400\" -2e999");
+        EXPECT_FLOAT_EQ(store.getFloatForKey("ratio"), 0.5f);
         EXPECT_EQ(store.getIntegerForKey("bad", -7), -7);
         EXPECT_FALSE(fs::exists(file + ".corrupt-1"));
         ASSERT_EQ(capture.texts().size(), 1u);
