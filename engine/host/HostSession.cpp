@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -96,6 +97,9 @@ void reportHostError(const std::string& what) {
 }
 
 bool prepareHost(const HostOptions& options, std::unique_ptr<ScriptSource>& script) {
+    // Under a file-size limit a write past it would end the process at the first save; ignored, the
+    // write fails with EFBIG and is logged like any failed save, and the file it replaces stays.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     if (applyHostOptions(options, error)) {
         if (options.script.empty()) return true;

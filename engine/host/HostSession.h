@@ -68,7 +68,8 @@ const HostOptions& hostOptions();
 
 // What both hosts do first: the options applied and the script they name opened (null without one).
 // False, after saying why, when the program must stop with status 2. A wait for standard input's next
-// line gives up when a stop signal has come.
+// line gives up when a stop signal has come. SIGXFSZ is ignored from here on, so that a file-size limit
+// fails a write instead of ending the process.
 bool prepareHost(const HostOptions& options, std::unique_ptr<ScriptSource>& script);
 
 // After each frame: the script's turn. False when the run is over, with the program's status set.

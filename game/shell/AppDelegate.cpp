@@ -91,6 +91,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
     eng::AudioEngine::getInstance()->pauseBackgroundMusic();
+    // The system may end a background game at any moment without a word: what the player changed
+    // must be on disk now, not after the store's short delay.
+    eng::UserDefault::getInstance()->flush();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

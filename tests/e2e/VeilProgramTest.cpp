@@ -1,6 +1,7 @@
 // The `veil` program as a user or a driver program runs it: options, script files, standard input.
 #include "engine/render/Image.h"
 #include "engine/render/TempDir.h"
+#include "support/DrivenVeil.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -17,6 +18,9 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+using veil_test::DrivenVeil;
+using veil_test::waitForFile;
 
 namespace {
 
@@ -187,56 +191,6 @@ TEST(VeilProgram, TheHeadlessDemoWritesItsScreenshots) {
     tree.Parse(readFile(dir.file("shots/tree.json")).c_str());
     EXPECT_FALSE(tree.HasParseError());
     EXPECT_TRUE(tree["scene"].IsObject());
-}
-
-// A headless veil that reads its commands from a pipe, as a driver program runs it.
-class DrivenVeil {
-public:
-    explicit DrivenVeil(const std::string& dataDir) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[0], 0);
-            ::close(fds[1]);
-            ::execl(kVeil.c_str(), kVeil.c_str(), "--headless", "--data", dataDir.c_str(), "--script", "-",
-                    nullptr);
-            ::_exit(127);
-        }
-        ::close(fds[0]);
-        in_ = fds[1];
-    }
-    ~DrivenVeil() {
-        if (in_ >= 0) ::close(in_);
-        if (pid_ > 0 && !waited_) ::waitpid(pid_, nullptr, 0);
-    }
-    bool started() const { return pid_ > 0 && in_ >= 0; }
-    pid_t pid() const { return pid_; }
-    bool send(const std::string& lines) {
-        return ::write(in_, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
-    }
-    void closeInput() {
-        ::close(in_);
-        in_ = -1;
-    }
-    // The raw wait status.
-    int wait() {
-        int raw = 0;
-        ::waitpid(pid_, &raw, 0);
-        waited_ = true;
-        return raw;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int in_ = -1;
-    bool waited_ = false;
-};
-
-bool waitForFile(const std::string& path) {
-    for (int i = 0; i < 3000 && !std::filesystem::exists(path); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(path);
 }
 
 // A driver writes one command, waits for the file it asked for, reads it, then decides the next one.
