@@ -39,6 +39,14 @@ constexpr double kMostPoint = 100000;     // points from the origin, far outside
 constexpr double kMostSeconds = 86400;    // one day of frame time
 constexpr long kMostFrames = 86400L * 60; // one day of frames at 60 a second
 
+// A word of the line as an error shows it: a mistyped command is recognisable from its start.
+std::string quoted(std::string_view word) {
+    constexpr std::size_t kMostQuoted = 32;
+    if (word.size() <= kMostQuoted) return "'" + std::string(word) + "'";
+    return "'" + std::string(word.substr(0, kMostQuoted)) + "...' (" + std::to_string(word.size()) +
+           " characters)";
+}
+
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() > suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -70,19 +78,21 @@ constexpr Shape kShapes[] = {
 
 ScriptLine parseScriptLine(std::string_view text, int lineNumber) {
     ScriptLine result;
-    const std::string_view body = stripComment(text);
-    const auto words = splitWords(body);
-    if (words.empty()) return result;
-
     auto error = [&](std::string message) {
         result.kind = ScriptLine::Kind::Error;
         result.error = std::move(message);
         return result;
     };
+    if (text.size() > kMaxScriptLineLength)
+        return error("a line longer than " + std::to_string(kMaxScriptLineLength) + " characters");
+    const std::string_view body = stripComment(text);
+    const auto words = splitWords(body);
+    if (words.empty()) return result;
+
     const Shape* shape = nullptr;
     for (const Shape& s : kShapes)
         if (s.name == words[0]) shape = &s;
-    if (!shape) return error("unknown command '" + std::string(words[0]) + "'");
+    if (!shape) return error("unknown command " + quoted(words[0]));
 
     ScriptCommand& c = result.command;
     c.op = shape->op;

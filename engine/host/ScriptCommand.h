@@ -1,6 +1,7 @@
 #pragma once
 // One line of a host script: a command that drives the running application like a player would.
 // Coordinates are screen points in the engine's space (origin lower left, y up).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,11 @@ struct ScriptLine {
     std::string error;
 };
 
+// The longest line a script may hold; a longer one is an error (readers need never hold more).
+inline constexpr std::size_t kMaxScriptLineLength = 1000;
+
 // Parses one line (without its newline). Blank lines and comments (# to the end of the line) are Blank.
+// An error quotes at most a few dozen characters of the line.
 ScriptLine parseScriptLine(std::string_view text, int lineNumber);
 
 // The command reference shown by --help.

@@ -2,15 +2,75 @@
 
 #include "engine/host/ScriptCommand.h"
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
-#include <fstream>
+#include <fcntl.h>
 #include <mutex>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace eng {
 namespace {
+
+// The largest script file read: a script of hand-written or generated moves takes kilobytes.
+constexpr off_t kMaxScriptBytes = 4 << 20;
+
+// One line without its newline, like std::getline, but never more than one character past the longest
+// line a script may hold: that much is enough for the parse to refuse it, and a stream without a newline
+// (/dev/zero) cannot fill the memory.
+bool readScriptLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c;
+    while (in.get(c)) {
+        if (c == '\n') return true;
+        line += c;
+        if (line.size() > kMaxScriptLineLength) return true;
+    }
+    return !line.empty();
+}
+
+// The whole file when it is a regular file of at most kMaxScriptBytes; empty `why` on success. Opening
+// never blocks, so a FIFO in its place is refused instead of holding the start.
+bool readScriptText(const std::string& path, std::string& text, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "not a regular file";
+        return false;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    if (st.st_size > kMaxScriptBytes) {
+        ::close(fd);
+        why = tooLarge;
+        return false;
+    }
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) why = std::strerror(errno);
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > static_cast<std::size_t>(kMaxScriptBytes)) { // grew while being read
+            why = tooLarge;
+            break;
+        }
+    }
+    ::close(fd);
+    return why.empty();
+}
 
 class LinesSource : public ScriptSource {
 public:
@@ -29,12 +89,18 @@ private:
 };
 
 // Lines handed from the reader thread. Shared, because the thread may outlive the source: it can sit in
-// a read of a stream that never ends, and it is never joined.
+// a read of a stream that never ends, and it is never joined. The thread reads ahead at most
+// kReadAhead lines, so an endless stream is read no faster than its commands run, while a burst of
+// lines that has already arrived is there for the frame that runs them.
+constexpr std::size_t kReadAhead = 64;
+
 struct LineQueue {
     std::mutex mutex;
     std::condition_variable arrived;
+    std::condition_variable taken;
     std::deque<std::string> lines;
     bool ended = false;
+    bool closed = false; // the source is gone: read no more
 };
 
 class StreamSource : public ScriptSource {
@@ -43,15 +109,28 @@ public:
         : ScriptSource(std::move(name)), queue_(std::make_shared<LineQueue>()), stop_(std::move(stop)) {
         std::thread([&in, queue = queue_] {
             std::string line;
-            while (std::getline(in, line)) {
+            for (;;) {
+                {
+                    std::unique_lock lock(queue->mutex);
+                    queue->taken.wait(lock,
+                                      [&] { return queue->lines.size() < kReadAhead || queue->closed; });
+                    if (queue->closed) return;
+                }
+                if (!readScriptLine(in, line)) break;
                 std::lock_guard lock(queue->mutex);
-                queue->lines.push_back(line);
+                queue->lines.push_back(std::move(line));
                 queue->arrived.notify_one();
             }
             std::lock_guard lock(queue->mutex);
             queue->ended = true;
             queue->arrived.notify_one();
         }).detach();
+    }
+
+    ~StreamSource() override {
+        std::lock_guard lock(queue_->mutex);
+        queue_->closed = true;
+        queue_->taken.notify_one();
     }
 
     Next next(std::string& line, bool wait) override {
@@ -64,6 +143,7 @@ public:
         if (!queue_->lines.empty()) {
             line = std::move(queue_->lines.front());
             queue_->lines.pop_front();
+            queue_->taken.notify_one();
             return Next::Line;
         }
         return queue_->ended ? Next::End : Next::Pending;
@@ -77,24 +157,21 @@ private:
 } // namespace
 
 std::unique_ptr<ScriptSource> openScriptFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script " + path;
+    std::string text, why;
+    if (!readScriptText(path, text, why)) {
+        error = "cannot read the script " + path + ": " + why;
         return nullptr;
     }
+    std::istringstream in(std::move(text));
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(in, line)) {
+    while (readScriptLine(in, line)) {
         const ScriptLine parsed = parseScriptLine(line, static_cast<int>(lines.size()) + 1);
         if (parsed.kind == ScriptLine::Kind::Error) {
             error = path + ":" + std::to_string(lines.size() + 1) + ": " + parsed.error;
             return nullptr;
         }
         lines.push_back(line);
-    }
-    if (in.bad()) {
-        error = "cannot read the script " + path;
-        return nullptr;
     }
     return std::make_unique<LinesSource>(path, std::move(lines));
 }

@@ -28,12 +28,14 @@ private:
     std::string name_;
 };
 
-// A script file read whole. Every line is parsed first; a malformed one fails here with
+// A script file read whole: a regular file of at most 4 MB (a device, a FIFO or a folder is refused
+// without blocking). Every line is parsed first; a malformed or over-long one fails here with
 // "FILE:LINE: what" in `error`, before anything has run.
 std::unique_ptr<ScriptSource> openScriptFile(const std::string& path, std::string& error);
 
 // A stream read line by line as the lines arrive, by a thread of its own, so that a window can keep
-// drawing while no line has come. A waiting next() gives up, as if the stream had ended, once `stop`
+// drawing while no line has come. The thread reads at most a few dozen lines ahead of the commands
+// that run, and never more of a line than the longest allowed. A waiting next() gives up, as if the stream had ended, once `stop`
 // says so (it is asked every few milliseconds). The stream must outlive the reading of it (std::cin
 // does); the thread is never joined, as it may sit in a read that never returns.
 std::unique_ptr<ScriptSource> openScriptStream(std::istream& in, std::string name,

@@ -103,3 +103,28 @@ TEST(ScriptCommand, MalformedLinesSayWhy) {
         EXPECT_NE(line.error.find(c.mentions), std::string::npos) << c.text << " -> " << line.error;
     }
 }
+
+// A script from anywhere may hold a word of megabytes: the error says what is wrong in a few dozen
+// characters, never the whole line back.
+TEST(ScriptCommand, AnErrorQuotesAFewDozenCharactersAtMost) {
+    struct Case {
+        std::string text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {std::string(900, 'x'), "unknown command 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (900 characters)"},
+        {"frames " + std::string(900, '9'), "frames N"},
+        {"shot " + std::string(900, 'a'), "shot FILE.png"},
+        {std::string(eng::kMaxScriptLineLength + 1, 'x'), "a line longer than 1000 characters"},
+        {"wait 1 # " + std::string(50 << 20, 'w'), "a line longer than 1000 characters"},
+    };
+    for (const Case& c : cases) {
+        const ScriptLine line = parseScriptLine(c.text, 3);
+        ASSERT_EQ(line.kind, Kind::Error) << c.text.substr(0, 40);
+        EXPECT_NE(line.error.find(c.mentions), std::string::npos) << line.error.substr(0, 200);
+        EXPECT_LE(line.error.size(), 120u) << line.error.substr(0, 200);
+    }
+    // The longest line allowed still parses.
+    const std::string longest = "wait 1 #" + std::string(eng::kMaxScriptLineLength - 8, ' ');
+    EXPECT_EQ(parseScriptLine(longest, 1).kind, Kind::Command);
+}

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 using eng::ScriptRunner;
@@ -247,4 +248,93 @@ TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
     EXPECT_EQ(runner.afterFrame(kStep, false), State::Running);
     EXPECT_EQ(runner.afterFrame(kStep, false), State::Finished);
     EXPECT_EQ(actions.log, (std::vector<std::string>{"f0 down 1 2", "f0 up 1 2"}));
+}
+
+// A script file must be a regular file of bounded size with lines of bounded length: anything else is
+// refused before the run starts, without blocking and without reading it whole.
+TEST(ScriptSource, AScriptFileThatIsNoBoundedRegularFileIsRefused) {
+    test::TempDir temp;
+    const std::string fifo = temp.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = temp.file("large.txt");
+    {
+        std::ofstream out(large);
+        for (int i = 0; i < 500000; ++i) // 5 MB of comments
+            out << "# padding\n";
+    }
+    const std::string longLine = temp.file("long.txt");
+    std::ofstream(longLine) << "wait 1\n" << std::string(5000, 'x') << "\nquit\n";
+    const std::string noNewline = temp.file("nonewline.txt");
+    std::ofstream(noNewline) << std::string(200000, '\0');
+    struct Case {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {"/dev/zero", "cannot read the script /dev/zero: not a regular file"},
+        {fifo, "cannot read the script " + fifo + ": not a regular file"},
+        {temp.path(), "cannot read the script " + temp.path() + ": not a regular file"},
+        {large, "cannot read the script " + large + ": larger than 4194304 bytes"},
+        {longLine, longLine + ":2: a line longer than 1000 characters"},
+        {noNewline, noNewline + ":1: a line longer than 1000 characters"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(eng::openScriptFile(c.path, error), nullptr) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+namespace {
+
+// An endless stream that hands out `text` once per read of its buffer, and counts the reads.
+class EndlessBuffer : public std::streambuf {
+public:
+    explicit EndlessBuffer(std::string text) : text_(std::move(text)) {}
+    long reads() const { return reads_; }
+
+protected:
+    int_type underflow() override {
+        ++reads_;
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_[0]);
+    }
+
+private:
+    std::string text_;
+    std::atomic<long> reads_{0};
+};
+
+} // namespace
+
+// `yes "frames 1" | veil --script -`: standard input is read no faster than its commands run.
+TEST(ScriptSource, AnEndlessStreamIsReadNoFasterThanItsCommandsRun) {
+    // Static: the reader thread may still be in a read of it when the source is gone.
+    static EndlessBuffer buffer("frames 1\n");
+    static std::istream in(&buffer);
+    Recorder actions;
+    auto source = eng::openScriptStream(in, "stdin");
+    ScriptRunner runner(*source, actions);
+    constexpr int kFrames = 300;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        ASSERT_EQ(runner.afterFrame(kStep, true), State::Running);
+        std::this_thread::sleep_for(std::chrono::microseconds(200)); // room for a reader that runs ahead
+    }
+    // One line a frame taken; the reader may be a few dozen lines ahead, never thousands.
+    EXPECT_GE(buffer.reads(), kFrames);
+    EXPECT_LE(buffer.reads(), kFrames + 100);
+}
+
+// `veil --script - < /dev/zero`: no newline ever comes; the run fails at the line limit, quoting nothing.
+TEST(ScriptSource, AStreamWithoutNewlinesFailsAtTheLineLimit) {
+    static EndlessBuffer buffer(std::string(100, '\0'));
+    static std::istream in(&buffer);
+    Recorder actions;
+    auto source = eng::openScriptStream(in, "stdin");
+    ScriptRunner runner(*source, actions);
+    EXPECT_EQ(runner.afterFrame(kStep, true), State::Failed);
+    EXPECT_EQ(runner.exitCode(), 2);
+    EXPECT_EQ(runner.message(), "stdin:1: a line longer than 1000 characters");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_LE(buffer.reads() * 100, 100 * long(eng::kMaxScriptLineLength + 1))
+        << "no more than a hundred lines at the limit";
 }
