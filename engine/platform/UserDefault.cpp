@@ -47,6 +47,7 @@ std::string narrowHugeNumbers(std::string_view text) {
     };
     std::string out;
     out.reserve(text.size());
+    rapidjson::Document alone;
     bool inString = false;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -62,7 +63,6 @@ std::string narrowHugeNumbers(std::string_view text) {
             while (end < text.size() && isNumberChar(text[end]))
                 ++end;
             const std::string_view number = text.substr(i, end - i);
-            rapidjson::Document alone;
             alone.Parse(number.data(), number.size());
             if (alone.GetParseError() == rapidjson::kParseErrorNumberTooBig)
                 out += c == '-' ? "-1e39" : "1e39";
