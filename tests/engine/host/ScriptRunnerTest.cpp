@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -304,15 +305,27 @@ private:
     std::atomic<long> reads_{0};
 };
 
+struct EndlessStream {
+    explicit EndlessStream(std::string text) : buffer(std::move(text)), in(&buffer) {}
+    EndlessBuffer buffer;
+    std::istream in;
+};
+
+// A fresh endless stream kept to the end of the process: the reader thread may still be in a read of it
+// when its source is gone.
+EndlessStream& endlessStream(std::string text) {
+    static std::deque<EndlessStream> streams; // a deque never moves its elements
+    return streams.emplace_back(std::move(text));
+}
+
 } // namespace
 
 // `yes "frames 1" | veil --script -`: standard input is read no faster than its commands run.
 TEST(ScriptSource, AnEndlessStreamIsReadNoFasterThanItsCommandsRun) {
-    // Static: the reader thread may still be in a read of it when the source is gone.
-    static EndlessBuffer buffer("frames 1\n");
-    static std::istream in(&buffer);
+    EndlessStream& stream = endlessStream("frames 1\n");
+    const EndlessBuffer& buffer = stream.buffer;
     Recorder actions;
-    auto source = eng::openScriptStream(in, "stdin");
+    auto source = eng::openScriptStream(stream.in, "stdin");
     ScriptRunner runner(*source, actions);
     constexpr int kFrames = 300;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -326,10 +339,10 @@ TEST(ScriptSource, AnEndlessStreamIsReadNoFasterThanItsCommandsRun) {
 
 // `veil --script - < /dev/zero`: no newline ever comes; the run fails at the line limit, quoting nothing.
 TEST(ScriptSource, AStreamWithoutNewlinesFailsAtTheLineLimit) {
-    static EndlessBuffer buffer(std::string(100, '\0'));
-    static std::istream in(&buffer);
+    EndlessStream& stream = endlessStream(std::string(100, '\0'));
+    const EndlessBuffer& buffer = stream.buffer;
     Recorder actions;
-    auto source = eng::openScriptStream(in, "stdin");
+    auto source = eng::openScriptStream(stream.in, "stdin");
     ScriptRunner runner(*source, actions);
     EXPECT_EQ(runner.afterFrame(kStep, true), State::Failed);
     EXPECT_EQ(runner.exitCode(), 2);
