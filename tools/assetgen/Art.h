@@ -29,6 +29,9 @@ struct Art {
     std::map<std::string, std::string> params;
     std::vector<std::string> words;
     bool notag = false; // "notag" in the look: leave the file name off this picture
+    // Print the file name on the picture (assetgen --file-names), for checking art against the manifest;
+    // off by default, since the names end up over each other and in the bride's saved picture.
+    bool fileNames = false;
 
     // The i-th colour of the look; missing ones are derived from the first.
     Rgb col(size_t i) const;

@@ -100,7 +100,8 @@ void backdrop(Art& a) {
         cairo_line_to(cr, a.w * 0.75, a.h * 0.37);
         outline(cr, {1, 1, 1}, 6);
     }
-    if (a.has("title")) text(cr, a.entry->name, a.w / 2, a.h - 14, 12, a.w, t.lighter(0.6), false, 0.8);
+    if (a.fileNames && a.has("title"))
+        text(cr, a.entry->name, a.w / 2, a.h - 14, 12, a.w, t.lighter(0.6), false, 0.8);
 }
 
 // table #colour style: a band across the canvas with a lit top edge; wood grain or a cloth fringe.

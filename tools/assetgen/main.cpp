@@ -1,5 +1,6 @@
 // assetgen: reads the asset manifest and writes every file it lists into the output folder.
-//   assetgen <manifest> <hand-written assets folder> <output folder> [-j N]
+//   assetgen <manifest> <hand-written assets folder> <output folder> [-j N] [--file-names]
+//     --file-names prints each picture's file name on it, to check the art against the manifest.
 //   assetgen --sheet <out.png> <folder> <picture>...   (a contact sheet of some generated pictures)
 //   assetgen --compose <out.png> <W> <H> <folder> <picture:x:y[:scale]>...   (a scene preview)
 // Pictures are drawn with Cairo, sounds are made with espeak-ng, sox and lame, hand-written files are
@@ -38,13 +39,15 @@ std::string hashHex(const std::string& data, unsigned long long h = 146959810393
     return b;
 }
 
-std::string paintPicture(const Entry& e, const std::string& sourceDir, const std::string& outPath) {
+std::string paintPicture(const Entry& e, const std::string& sourceDir, const std::string& outPath,
+                         bool fileNames) {
     bool opaque = e.cls == "opaque";
     cairo_surface_t* surface =
         cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, e.width, e.height);
     cairo_t* cr = cairo_create(surface);
     Art art = parseLook(e);
     art.cr = cr;
+    art.fileNames = fileNames;
     std::string error;
     if (opaque) {
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -62,7 +65,7 @@ std::string paintPicture(const Entry& e, const std::string& sourceDir, const std
             error = "no painter for shape '" + art.shape + "'";
         else
             it->second(art);
-        if (error.empty() && !art.notag && e.cls != "hidden") nameTag(art);
+        if (error.empty() && fileNames && !art.notag && e.cls != "hidden") nameTag(art);
     }
     if (error.empty()) {
         cairo_surface_flush(surface);
@@ -92,11 +95,11 @@ std::string sourceOf(const Entry& e) {
 }
 
 std::string makeOne(const Entry& e, const std::string& sourceDir, const std::string& outDir,
-                    const std::string& workDir) {
+                    const std::string& workDir, bool fileNames) {
     std::string out = outDir + "/" + e.storedName();
     switch (e.kind()) {
     case Kind::Picture:
-        return paintPicture(e, sourceDir, out);
+        return paintPicture(e, sourceDir, out, fileNames);
     case Kind::Sound:
         return makeSound(e, out, workDir);
     case Kind::Copied:
@@ -118,8 +121,10 @@ std::string makeOne(const Entry& e, const std::string& sourceDir, const std::str
 }
 
 // What an entry's output depends on: its manifest line, the generator itself and any source file.
-std::string entryKey(const Entry& e, const std::string& sourceDir, const std::string& generatorHash) {
+std::string entryKey(const Entry& e, const std::string& sourceDir, const std::string& generatorHash,
+                     bool fileNames) {
     std::string key = e.name + "|" + e.cls + "|" + e.size + "|" + e.look + "|" + generatorHash;
+    if (fileNames && e.kind() == Kind::Picture) key += "|file-names";
     if (e.kind() == Kind::Copied) key += readFile(sourceDir + "/" + sourceOf(e)).value_or("");
     if (e.kind() == Kind::Picture && e.look.rfind("atlas ", 0) == 0)
         key += readFile(sourceDir + "/" + sourceOf(e)).value_or("");
@@ -145,13 +150,25 @@ int main(int argc, char** argv) {
         return err.empty() ? 0 : 1;
     }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: assetgen <manifest> <assets source folder> <output folder> [-j N]\n");
+        std::fprintf(
+            stderr,
+            "usage: assetgen <manifest> <assets source folder> <output folder> [-j N] [--file-names]\n");
         return 2;
     }
     std::string manifestPath = argv[1], sourceDir = argv[2], outDir = argv[3];
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
-    for (int i = 4; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "-j") jobs = std::max(1, std::atoi(argv[i + 1]));
+    bool fileNames = false;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-j" && i + 1 < argc) {
+            jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--file-names") {
+            fileNames = true;
+        } else {
+            std::fprintf(stderr, "assetgen: unknown option %s\n", arg.c_str());
+            return 2;
+        }
+    }
     auto start = std::chrono::steady_clock::now();
 
     auto text = readFile(manifestPath);
@@ -184,7 +201,7 @@ int main(int argc, char** argv) {
     std::vector<const Entry*> todo;
     std::map<std::string, std::string> keys;
     for (const Entry& e : manifest.entries) {
-        std::string key = entryKey(e, sourceDir, generatorHash);
+        std::string key = entryKey(e, sourceDir, generatorHash, fileNames);
         keys[e.storedName()] = key;
         auto it = previous.find(e.storedName());
         if (it == previous.end() || it->second != key || !fs::exists(outDir + "/" + e.storedName()))
@@ -212,7 +229,7 @@ int main(int argc, char** argv) {
             std::string work = workRoot + "/" + std::to_string(t);
             fs::create_directories(work);
             for (size_t i; (i = next++) < todo.size();) {
-                std::string err = makeOne(*todo[i], sourceDir, outDir, work);
+                std::string err = makeOne(*todo[i], sourceDir, outDir, work, fileNames);
                 if (!err.empty()) {
                     std::lock_guard<std::mutex> g(lock);
                     failures.push_back(todo[i]->name + " (manifest line " + std::to_string(todo[i]->line) +
