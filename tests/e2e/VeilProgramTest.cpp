@@ -171,27 +171,88 @@ TEST(VeilProgram, ADamagedResourceFolderPlaysWithoutCrashing) {
     }
 }
 
-TEST(VeilProgram, TheHeadlessDemoWritesItsScreenshots) {
+// The headless demo that ./veil play runs without a display, at two sizes: it plays the whole game, and
+// every shot was taken on the screen it is named after, as the run recorded it (the layer's class, the
+// level number, the panel's Next or camera, a dialog); a contact sheet shows them all.
+class HeadlessDemo : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(HeadlessDemo, PlaysEveryLevelToItsEndAndShootsEachOnItsOwnScreen) {
+    const auto [width, height] = GetParam();
     test::TempDir dir;
-    const Result r = runVeil("--headless --size 540x960 --data " + dir.file("data") + " --shots " +
-                             dir.file("shots") + " --script " VEIL_SOURCE_DIR "/app/demo.script");
-    ASSERT_EQ(r.status, 0) << r.output;
-    int shots = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.file("shots"))) {
-        if (entry.path().extension() != ".png") continue;
-        ++shots;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    FILE* pipe = ::popen(
+        (std::string(VEIL_BINARY_DIR "/veil_demo --size ") + size + " --shots " + dir.file("shots") + " 2>&1")
+            .c_str(),
+        "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    const std::size_t missed = output.find("veil_demo: ");
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0)
+        << (missed == std::string::npos ? output.substr(output.size() > 3000 ? output.size() - 3000 : 0)
+                                        : output.substr(missed));
+
+    // file, screen, level, panel, pop-up
+    const std::vector<std::string> expected = {
+        "01-title.png\tMainScreen\t0\t-\t-",
+        "02-exit-dialog.png\tMainScreen\t0\t-\tdialog",
+        "03-level-map.png\tLevelSelect\t0\t-\t-",
+        "04-face-spa.png\tFaceSpa\t1\t-\t-",
+        "05-face-spa-done.png\tFaceSpa\t1\tnext\t-",
+        "06-hair-spa.png\tHairSpa\t2\t-\t-",
+        "07-hair-spa-done.png\tHairSpa\t2\tnext\t-",
+        "08-hand-spa.png\tHandSpa\t3\t-\t-",
+        "09-hand-spa-done.png\tHandSpa\t3\tnext\t-",
+        "10-leg-spa.png\tLegSpa\t4\t-\t-",
+        "11-leg-spa-done.png\tLegSpa\t4\tnext\t-",
+        "12-henna-paste.png\tMahendi1\t5\t-\t-",
+        "13-henna-paste-done.png\tMahendi1\t5\tnext\t-",
+        "14-henna-design.png\tMahendi2\t5\t-\t-",
+        // The design view has no Next: a chosen design leads on by itself.
+        "15-henna-design-done.png\tMahendi2\t5\t-\t-",
+        "16-henna-application.png\tMahendi3\t5\t-\t-",
+        "17-henna-application-done.png\tMahendi3\t5\tnext\t-",
+        "18-makeup.png\tMakeup\t6\t-\t-",
+        "19-makeup-done.png\tMakeup\t6\tnext\t-",
+        "20-dress-up.png\tDressup\t7\t-\t-",
+        "21-dress-up-done.png\tDressup\t7\tcamera\t-",
+        "22-last-screen.png\tLastScreen\t0\t-\t-",
+        "23-wedding-stage.png\tMandap\t8\t-\t-",
+        "24-wedding-stage-done.png\tMandap\t8\tnext\t-",
+        "25-palanquin.png\tDoli\t9\t-\t-",
+        "26-palanquin-done.png\tDoli\t9\tnext\t-",
+        "27-level-map-again.png\tLevelSelect\t0\t-\t-",
+    };
+    std::vector<std::string> listed;
+    std::istringstream list(readFile(dir.file("shots/shots.txt")));
+    for (std::string line; std::getline(list, line);)
+        listed.push_back(line);
+    EXPECT_EQ(listed, expected);
+
+    for (const std::string& line : expected) {
+        const std::string file = line.substr(0, line.find('\t'));
         eng::Image image;
         std::string error;
-        ASSERT_TRUE(image.initWithFile(entry.path().string(), &error)) << error;
-        EXPECT_EQ(image.getWidth(), 540);
-        EXPECT_EQ(image.getHeight(), 960);
+        ASSERT_TRUE(image.initWithFile(dir.file("shots/" + file), &error)) << file << ": " << error;
+        EXPECT_EQ(image.getWidth(), width) << file;
+        EXPECT_EQ(image.getHeight(), height) << file;
     }
-    EXPECT_GE(shots, 1);
-    rapidjson::Document tree;
-    tree.Parse(readFile(dir.file("shots/tree.json")).c_str());
-    EXPECT_FALSE(tree.HasParseError());
-    EXPECT_TRUE(tree["scene"].IsObject());
+    eng::Image sheet;
+    std::string error;
+    EXPECT_TRUE(sheet.initWithFile(dir.file("shots/contact-sheet.png"), &error)) << error;
+    // The program lists what it wrote.
+    EXPECT_NE(output.find("27-level-map-again.png"), std::string::npos);
+    EXPECT_NE(output.find("contact-sheet.png"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeadlessDemo, testing::Values(std::pair{768, 1024}, std::pair{1080, 1920}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 // A driver writes one command, waits for the file it asked for, reads it, then decides the next one.
 TEST(VeilProgram, OnStandardInputEachTreeIsOnDiskBeforeTheNextCommandIsRead) {

@@ -103,9 +103,13 @@ public:
     std::string shot(const std::string& name) const {
         const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
         std::filesystem::create_directories(folder);
+        return save(folder + "/" + name);
+    }
+    // The last frame saved at the path; empty when it was written.
+    std::string save(const std::string& path) const {
         if (!gl_) return "no screen";
         if (drawOnlyForShots_) draw();
-        return eng::saveScreenShot(gl_->screen(), folder + "/" + name);
+        return eng::saveScreenShot(gl_->screen(), path);
     }
 
 private:
