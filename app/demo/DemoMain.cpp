@@ -6,14 +6,15 @@
 // contact sheet of them all, and exits with status 1 naming the step that was not reached.
 //   veil_demo [--size WxH] [--shots DIR]
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "app/demo/LevelPlays.h"
-#include "game/shell/AppDelegate.h"
 
 extern char** environ;
 
@@ -27,6 +28,10 @@ struct Options {
 bool parse(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg != "--size" && arg != "--shots") {
+            error = "unknown option " + arg;
+            return false;
+        }
         if (i + 1 >= argc) {
             error = arg + " needs a value";
             return false;
@@ -41,11 +46,8 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
                 error = "--size takes WIDTHxHEIGHT, 64 to 4096 a side: " + value;
                 return false;
             }
-        } else if (arg == "--shots") {
-            options.shots = value;
         } else {
-            error = "unknown option " + arg;
-            return false;
+            options.shots = value;
         }
     }
     return true;
@@ -100,17 +102,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veil_demo: %s\nusage: veil_demo [--size WxH] [--shots DIR]\n", error.c_str());
         return 2;
     }
+    std::error_code made;
+    std::filesystem::create_directories(options.shots, made);
+    if (made) {
+        std::fprintf(stderr, "veil_demo: cannot make the shots folder %s: %s\n", options.shots.c_str(),
+                     made.message().c_str());
+        return 2;
+    }
     std::vector<veil_demo::Shot> shots;
     std::string missed;
     {
-        veil_demo::DemoRun run(options.width, options.height, options.shots);
+        std::unique_ptr<veil_demo::DemoRun> run;
         try {
-            playEverything(run);
+            run = std::make_unique<veil_demo::DemoRun>(options.width, options.height, options.shots);
+            playEverything(*run);
         } catch (const veil_demo::StepMissed& step) {
             missed = step.what();
         }
-        shots = run.shots();
-        gameShutdown();
+        if (run) shots = run->shots();
     }
     std::ofstream list(options.shots + "/shots.txt", std::ios::trunc);
     for (const auto& shot : shots)

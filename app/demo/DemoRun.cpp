@@ -1,7 +1,6 @@
 #include "app/demo/DemoRun.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemImage.h"
@@ -14,7 +13,6 @@ namespace veil_demo {
 
 DemoRun::DemoRun(int width, int height, std::string shotsFolder)
     : width_(width), height_(height), folder_(std::move(shotsFolder)) {
-    std::filesystem::create_directories(folder_);
     world_ = std::make_unique<front_test::FrontWorld>(width, height, front_test::offline());
     gl_ = std::make_unique<front_test::ScreenGL>(width, height);
     require(gl_->ready(), "a headless GL screen");

@@ -31,9 +31,9 @@ struct Result {
     std::string output; // stdout and stderr together
 };
 
-Result runVeil(const std::string& args) {
+Result runProgram(const std::string& program, const std::string& args) {
     Result r;
-    FILE* pipe = ::popen((kVeil + " " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen((program + " " + args + " 2>&1").c_str(), "r");
     if (!pipe) return r;
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
@@ -41,6 +41,10 @@ Result runVeil(const std::string& args) {
     const int raw = ::pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+Result runVeil(const std::string& args) {
+    return runProgram(kVeil, args);
 }
 
 std::string readFile(const std::string& path) {
@@ -176,24 +180,17 @@ TEST(VeilProgram, ADamagedResourceFolderPlaysWithoutCrashing) {
 // level number, the panel's Next or camera, a dialog); a contact sheet shows them all.
 class HeadlessDemo : public testing::TestWithParam<std::pair<int, int>> {};
 
+const std::string kDemo = VEIL_BINARY_DIR "/veil_demo";
+
 TEST_P(HeadlessDemo, PlaysEveryLevelToItsEndAndShootsEachOnItsOwnScreen) {
     const auto [width, height] = GetParam();
     test::TempDir dir;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    FILE* pipe = ::popen(
-        (std::string(VEIL_BINARY_DIR "/veil_demo --size ") + size + " --shots " + dir.file("shots") + " 2>&1")
-            .c_str(),
-        "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    const std::size_t missed = output.find("veil_demo: ");
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0)
-        << (missed == std::string::npos ? output.substr(output.size() > 3000 ? output.size() - 3000 : 0)
-                                        : output.substr(missed));
+    const Result r = runProgram(kDemo, "--size " + size + " --shots " + dir.file("shots"));
+    const std::size_t missed = r.output.find("veil_demo: ");
+    ASSERT_EQ(r.status, 0) << (missed == std::string::npos
+                                   ? r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0)
+                                   : r.output.substr(missed));
 
     // file, screen, level, panel, pop-up
     const std::vector<std::string> expected = {
@@ -244,8 +241,25 @@ TEST_P(HeadlessDemo, PlaysEveryLevelToItsEndAndShootsEachOnItsOwnScreen) {
     std::string error;
     EXPECT_TRUE(sheet.initWithFile(dir.file("shots/contact-sheet.png"), &error)) << error;
     // The program lists what it wrote.
-    EXPECT_NE(output.find("27-level-map-again.png"), std::string::npos);
-    EXPECT_NE(output.find("contact-sheet.png"), std::string::npos);
+    EXPECT_NE(r.output.find("27-level-map-again.png"), std::string::npos);
+    EXPECT_NE(r.output.find("contact-sheet.png"), std::string::npos);
+}
+
+// What it cannot do it says before it plays, with status 2.
+TEST(HeadlessDemoOptions, ABadSizeAFolderItCannotMakeOrAnotherOptionStopsItAtOnce) {
+    test::TempDir dir;
+    std::ofstream(dir.file("file")) << "a file, not a folder";
+    const std::pair<std::string, std::string> cases[] = {
+        {"--size 12x12", "--size takes WIDTHxHEIGHT"},
+        {"--size 1080", "--size takes WIDTHxHEIGHT"},
+        {"--shots " + dir.file("file") + "/shots", "cannot make the shots folder"},
+        {"--headless", "unknown option --headless"},
+    };
+    for (const auto& [args, message] : cases) {
+        const Result r = runProgram(kDemo, args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+        EXPECT_NE(r.output.find(message), std::string::npos) << args << "\n" << r.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HeadlessDemo, testing::Values(std::pair{768, 1024}, std::pair{1080, 1920}),
