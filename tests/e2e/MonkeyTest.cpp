@@ -1,7 +1,9 @@
 // The monkey: a seeded random player over the whole game, launched as the host launches it (desktop
-// activity offline, a fresh data folder), through every screen it happens to reach. As it goes: no
-// missing asset, the scene's node count and the resident set bounded, no wedged screen (see
-// support/InputWatch.h); at the end the level map is still reached with back keys and taps.
+// activity offline, a fresh data folder), through every screen it happens to reach. Chance alone never
+// gets it deep into the levels, so each seed's events are shared between the launch and a start from
+// every navigation route, and every screen takes random input. As it goes: no missing asset, the
+// scene's node count and the resident set bounded, no wedged screen (see support/InputWatch.h); at the
+// end the level map is still reached with back keys and taps.
 //
 // Three seeds of 20,000 events run with the suite (and under the sanitizers). A longer run:
 //   VEIL_MONKEY_SEEDS=100-119 VEIL_MONKEY_EVENTS=200000 build/tests/e2e_tests --gtest_filter='Seeds/Monkey.*'
@@ -18,6 +20,8 @@
 #include "game/shell/AppDelegate.h"
 #include "game/shell/DesktopActivity.h"
 #include "game/shell/Globals.h"
+#include "game/shell/Routes.h"
+#include "game/shell/ScreenManager.h"
 #include "support/FrontWorld.h"
 #include "support/InputWatch.h"
 #include "support/ProcessMemory.h"
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,6 +116,18 @@ public:
 
     std::string screen() const { return world_.topClass(); }
     veil_test::Monkey& monkey() { return monkey_; }
+    // One random event, counted against the screen it falls on.
+    void step() {
+        if (const std::string on = screen(); !on.empty()) ++eventsOn_[on];
+        monkey_.step();
+    }
+    // Takes the route's entry from wherever the monkey left the game, and waits out its fade.
+    void enter(const Route& route) {
+        monkey_.settle();
+        ScreenManager::go(route.entry);
+        advance(route.fadeSeconds + 0.1f);
+    }
+    const std::map<std::string, long>& eventsOn() const { return eventsOn_; }
     const veil_test::WedgeWatch& watch() const { return watch_; }
     const std::string& wedgedOn() const { return wedgedOn_; }
     const std::set<std::string>& screens() const { return screens_; }
@@ -177,6 +194,7 @@ private:
     veil_test::WedgeWatch watch_;
     veil_test::Monkey monkey_;
     std::set<std::string> screens_;
+    std::map<std::string, long> eventsOn_;
     std::string wedgedOn_;
     int launches_ = 0;
 };
@@ -195,26 +213,39 @@ TEST_P(Monkey, PlaysTheWholeGameWithoutAFaultAndStillReachesTheLevelMap) {
     const auto started = std::chrono::steady_clock::now();
     long baseline = -1;
     std::size_t mostNodes = 0;
-    for (long i = 0; i < events; ++i) {
-        run.monkey().step();
-        ASSERT_FALSE(run.watch().wedged())
-            << "seed " << seed << ", event " << i << ": no touch accepted and nothing animating for "
-            << veil_test::WedgeWatch::kLimitSeconds << " s on " << run.wedgedOn()
-            << " (shot: " << run.shot("monkey_wedged_seed" + std::to_string(seed) + ".png") << ")";
-        if (i % 100 == 0) {
-            const std::size_t nodes = nodeCount(eng::Director::getInstance()->getRunningScene());
-            mostNodes = std::max(mostNodes, nodes);
-            ASSERT_LT(nodes, kNodeLimit) << "seed " << seed << ", event " << i << " on " << run.screen();
-        }
-        if (i % 1000 == 0) {
-            ASSERT_EQ(run.missing(), std::vector<std::string>())
-                << "seed " << seed << ", event " << i << " on " << run.screen();
-            const long resident = veil_test::residentKiB();
-            if (i == 4000) baseline = resident;
-            if (baseline > 0) {
-                ASSERT_LT(resident - baseline, kResidentGrowthKiB)
-                    << "seed " << seed << ", event " << i << ": resident set grew from " << baseline
-                    << " KiB";
+    // The launch, then a start from every route, with an equal share of the events each. Within a
+    // route's share the monkey starts from the route again whenever it has wandered off its screen.
+    const std::size_t starts = 1 + routes().size();
+    for (std::size_t start = 0; start < starts; ++start) {
+        const Route* route = start > 0 ? &routes()[start - 1] : nullptr;
+        std::string landing;
+        const long from = events * static_cast<long>(start) / static_cast<long>(starts);
+        const long to = events * static_cast<long>(start + 1) / static_cast<long>(starts);
+        for (long i = from; i < to; ++i) {
+            if (route && run.screen() != landing) {
+                run.enter(*route);
+                landing = run.screen();
+            }
+            run.step();
+            ASSERT_FALSE(run.watch().wedged())
+                << "seed " << seed << ", event " << i << ": no touch accepted and nothing animating for "
+                << veil_test::WedgeWatch::kLimitSeconds << " s on " << run.wedgedOn()
+                << " (shot: " << run.shot("monkey_wedged_seed" + std::to_string(seed) + ".png") << ")";
+            if (i % 100 == 0) {
+                const std::size_t nodes = nodeCount(eng::Director::getInstance()->getRunningScene());
+                mostNodes = std::max(mostNodes, nodes);
+                ASSERT_LT(nodes, kNodeLimit) << "seed " << seed << ", event " << i << " on " << run.screen();
+            }
+            if (i % 1000 == 0) {
+                ASSERT_EQ(run.missing(), std::vector<std::string>())
+                    << "seed " << seed << ", event " << i << " on " << run.screen();
+                const long resident = veil_test::residentKiB();
+                if (i == 4000) baseline = resident;
+                if (baseline > 0) {
+                    ASSERT_LT(resident - baseline, kResidentGrowthKiB)
+                        << "seed " << seed << ", event " << i << ": resident set grew from " << baseline
+                        << " KiB";
+                }
             }
         }
     }
@@ -223,17 +254,23 @@ TEST_P(Monkey, PlaysTheWholeGameWithoutAFaultAndStillReachesTheLevelMap) {
     EXPECT_TRUE(run.reachLevelMap()) << "seed " << seed << ": stuck on " << run.screen() << " (shot: "
                                      << run.shot("monkey_stuck_seed" + std::to_string(seed) + ".png") << ")";
     EXPECT_EQ(run.missing(), std::vector<std::string>());
-    // A monkey that never left the title would prove nothing.
+    // A monkey that never left the title would prove nothing; nor one that never reached a level's
+    // later views, the last screen or the loading screen.
     EXPECT_TRUE(run.screens().count("LevelSelect")) << "seed " << seed;
+    for (const char* name :
+         {"MainScreen", "LevelSelect", "FaceSpa", "HairSpa", "HandSpa", "LegSpa", "Mahendi1", "Mahendi2",
+          "Mahendi3", "Makeup", "Dressup", "Mandap", "Doli", "LastScreen", "LoadingScreen"})
+        EXPECT_GT(run.eventsOn().count(name) ? run.eventsOn().at(name) : 0, 0)
+            << "seed " << seed << ": no random input on " << name;
 
     std::string visited;
-    for (const std::string& s : run.screens())
-        visited += (visited.empty() ? "" : " ") + s;
+    for (const auto& [name, count] : run.eventsOn())
+        visited += (visited.empty() ? "" : ", ") + name + " " + std::to_string(count);
     std::cout << "monkey seed " << seed << ": " << events << " events in " << seconds << " s ("
               << static_cast<long>(events / seconds) << " events/s), "
               << eng::Director::getInstance()->getTotalTime() << " s of game time since the last launch, "
-              << run.launches() << " launches, at most " << mostNodes << " nodes; screens: " << visited
-              << "\n";
+              << run.launches() << " launches, at most " << mostNodes
+              << " nodes; events by screen: " << visited << "\n";
     RecordProperty("events_per_second", static_cast<int>(events / seconds));
 }
 
