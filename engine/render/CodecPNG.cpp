@@ -1,13 +1,32 @@
 #include "engine/render/ImageCodecs.h"
 
+#include <algorithm>
 #include <png.h>
 
 namespace eng::codec {
 
 namespace {
 
+// The chunks the header read goes through (those before the first IDAT) must lie inside the data: the
+// library allocates a chunk's declared length before it finds the data short, so a few hundred bytes
+// claiming a 2 GB chunk would cost 2 GB.
+bool chunksFit(const std::uint8_t* data, std::size_t size, std::string& error) {
+    std::size_t at = 8; // the signature; the library checks it
+    while (size >= at && size - at >= 8) {
+        if (std::equal(data + at + 4, data + at + 8, "IDAT")) return true;
+        const std::size_t length = png_get_uint_32(data + at);
+        if (length > size - at - 8 || size - at - 8 - length < 4) {
+            error = "corrupt PNG: a chunk runs past the end of the data";
+            return false;
+        }
+        at += 12 + length;
+    }
+    return true; // too short for another chunk: the library says what is missing
+}
+
 // Reads the header and checks the size; on failure the image is freed and error says why.
 bool beginPNG(png_image& image, const std::uint8_t* data, std::size_t size, int maxSide, std::string& error) {
+    if (!chunksFit(data, size, error)) return false;
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
         error = std::string("corrupt PNG: ") + image.message;

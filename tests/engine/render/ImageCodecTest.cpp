@@ -56,6 +56,13 @@ std::vector<std::uint8_t> damagedMiddle(std::vector<std::uint8_t> bytes) {
     return bytes;
 }
 
+// The picture with an ancillary chunk before its data that claims 2,000,000,000 bytes of it.
+std::vector<std::uint8_t> chunkLongerThanTheData(std::vector<std::uint8_t> png) {
+    const std::uint8_t chunk[] = {0x77, 0x35, 0x94, 0x00, 's', 'C', 'A', 'L', 1, '1', 0, '1', 0};
+    png.insert(png.begin() + 8 + 25, std::begin(chunk), std::end(chunk)); // after the IHDR chunk
+    return png;
+}
+
 std::vector<std::uint8_t> oneGreyRow(Image::Format format, int width, int height) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 128);
     return encoded(format, width, height, rgba);
@@ -83,6 +90,8 @@ TEST(ImageDecode, TableOfValidBrokenAndOversizedData) {
         {"truncated jpeg", truncated(sampleJPEG()), false, 0, 0, "JPEG", false},
         {"damaged png", damagedMiddle(samplePNG()), false, 0, 0, "PNG", false},
         {"png signature only", pngHeaderOnly, false, 0, 0, "PNG", false},
+        {"png chunk longer than the data", chunkLongerThanTheData(samplePNG()), false, 0, 0,
+         "a chunk runs past the end", false},
         {"garbage",
          {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'},
          false,
