@@ -51,8 +51,12 @@ void AudioEngine::reportUndecodable(const std::string& file, const std::string& 
 
 bool looksLikeSoundFile(const std::string& fullPath) {
     unsigned char head[12] = {};
-    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    std::string refused;
+    int fd = FileUtils::openForReading(fullPath, FileUtils::kMaxReadBytes, nullptr, &refused);
+    if (fd < 0) {
+        if (!refused.empty()) log("files: refused %s: %s", fullPath.c_str(), refused.c_str());
+        return false;
+    }
     ssize_t n = ::read(fd, head, sizeof head);
     ::close(fd);
     if (n < 4) return false;

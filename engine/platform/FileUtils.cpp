@@ -164,25 +164,66 @@ std::string FileUtils::resolveForWrite(const std::string& path) const {
     return getWritablePath() + path;
 }
 
-std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& path) const {
-    std::string full = resolveForRead(path);
-    std::vector<std::uint8_t> data;
-    if (full.empty()) return data;
-    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return data;
+int FileUtils::openForReading(const std::string& fullPath, std::size_t maxBytes, bool* missing,
+                              std::string* why) {
+    auto refuse = [&](int fd, std::string reason) {
+        if (fd >= 0) ::close(fd);
+        if (missing) *missing = false;
+        if (why) *why = std::move(reason);
+        return -1;
+    };
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            if (missing) *missing = true;
+            return -1;
+        }
+        return refuse(-1, std::string("unreadable: ") + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return refuse(fd, "not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return refuse(fd, "larger than " + std::to_string(maxBytes) + " bytes");
+    // Reads of a regular file never wait; blocking mode only keeps the reads plain.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (missing) *missing = false;
+    return fd;
+}
+
+bool FileUtils::readRegularFile(const std::string& fullPath, std::size_t maxBytes,
+                                std::vector<std::uint8_t>& out, bool* missing, std::string* why) {
+    out.clear();
+    const int fd = openForReading(fullPath, maxBytes, missing, why);
+    if (fd < 0) return false;
+    auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        out.clear();
+        ::close(fd);
+        return false;
+    };
     std::uint8_t buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            log("files: cannot read %s: %s", full.c_str(), std::strerror(errno));
-            data.clear();
-            break;
-        }
+        if (n < 0) return fail(std::string("unreadable: ") + std::strerror(errno));
         if (n == 0) break;
-        data.insert(data.end(), buffer, buffer + n);
+        out.insert(out.end(), buffer, buffer + n);
+        if (out.size() > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes"); // grew
     }
     ::close(fd);
+    return true;
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& path) const {
+    // An absolute name goes straight to the open, which says why a file in its place is refused.
+    const bool absolute = !path.empty() && path.front() == '/' && isPathAcceptable(path);
+    const std::string full = absolute ? path : resolveForRead(path);
+    std::vector<std::uint8_t> data;
+    if (full.empty()) return data;
+    bool missing = false;
+    std::string why;
+    if (!readRegularFile(full, kMaxReadBytes, data, &missing, &why) && !missing)
+        log("files: refused %s: %s", full.c_str(), why.c_str());
     return data;
 }
 

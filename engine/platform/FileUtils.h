@@ -36,7 +36,8 @@ public:
     void setWritablePath(const std::string& path);
     std::string getWritablePath() const;
 
-    // Whole-file reads. A relative name is resolved through the search paths; missing reads as empty.
+    // Whole-file reads. A relative name is resolved through the search paths; missing reads as empty, and
+    // so does a file that openForReading refuses (with a log line).
     std::vector<std::uint8_t> getDataFromFile(const std::string& path) const;
     std::string getStringFromFile(const std::string& path) const;
     bool isFileExist(const std::string& path) const;
@@ -50,6 +51,18 @@ public:
     // Removes a file (a relative name in the writable folder). True when no file of that name is left,
     // also when there was none; false (and a log line) when it stays or the name is refused.
     bool removeFile(const std::string& path) const;
+
+    // The one open of every file read: a regular file of at most maxBytes, opened without blocking (a
+    // FIFO in a file's place would hold the game in open() for good; a link to a device or a folder is no
+    // regular file). The descriptor, or -1 with *missing set when there is no such file and the reason in
+    // *why when there is one but it is refused.
+    static int openForReading(const std::string& fullPath, std::size_t maxBytes, bool* missing,
+                              std::string* why);
+    // The whole file through openForReading; false (out empty) when it is missing or refused.
+    static bool readRegularFile(const std::string& fullPath, std::size_t maxBytes,
+                                std::vector<std::uint8_t>& out, bool* missing, std::string* why);
+    // The largest file the game reads: its biggest picture or sound is a few megabytes.
+    static constexpr std::size_t kMaxReadBytes = 64u << 20;
 
     // The atomic write itself, to a full path (no name resolution). Safe from any thread.
     static bool writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size);

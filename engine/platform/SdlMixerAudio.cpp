@@ -1,6 +1,7 @@
 #include "engine/platform/SdlMixerAudio.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -57,12 +58,16 @@ Mix_Music* SdlMixerAudio::music(const std::string& file) {
     if (auto it = music_.find(file); it != music_.end()) return it->second;
     std::string full = resolveSound(file);
     if (full.empty()) return nullptr;
-    Mix_Music* m = Mix_LoadMUS(full.c_str());
+    // Read through the files' checked open; the music streams from these bytes, kept while it lives.
+    std::vector<std::uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(full);
+    if (bytes.empty()) return nullptr;
+    Mix_Music* m = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!m) {
         reportUndecodable(file, Mix_GetError());
         return nullptr;
     }
     music_[file] = m;
+    musicBytes_[file] = std::move(bytes);
     return m;
 }
 
@@ -109,7 +114,10 @@ SdlMixerAudio::Sound* SdlMixerAudio::effect(const std::string& file, float pitch
     } else {
         std::string full = resolveSound(file);
         if (full.empty()) return nullptr;
-        Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
+        const std::vector<std::uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(full);
+        if (bytes.empty()) return nullptr;
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) {
             reportUndecodable(file, Mix_GetError());
             return nullptr;

@@ -1,9 +1,10 @@
 #pragma once
-// Sound through SDL2_mixer: music streams from its file (MP3, Ogg, WAV), effects are decoded into
+// Sound through SDL2_mixer: music streams from its file read whole (MP3, Ogg, WAV), effects are decoded into
 // memory once per file and mixed on 32 channels. If no audio device can be opened the engine stays
 // silent and says so once.
 #include "engine/platform/AudioEngine.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -47,6 +48,7 @@ private:
 
     bool open_ = false;
     std::map<std::string, Mix_Music*> music_;                                 // by file name
+    std::map<std::string, std::vector<std::uint8_t>> musicBytes_;             // what each music streams from
     std::map<std::pair<std::string, float>, std::unique_ptr<Sound>> effects_; // by file and pitch
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;

@@ -80,45 +80,14 @@ std::string narrowHugeNumbers(std::string_view text) {
 
 enum class ReadResult { Read, Missing, Unusable };
 
-// Reads the whole file when it is a regular file of at most the cap. Opening never blocks (a FIFO in
-// its place would hold the launch forever), and a link to a device is no regular file.
+// Reads the whole file when it is a regular file of at most the cap, through the files' one checked open.
 ReadResult readFile(const std::string& path, std::string& out, std::string& why) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        why = std::string("unreadable: ") + std::strerror(errno);
-        return ReadResult::Unusable;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = "not a regular file";
-        return ReadResult::Unusable;
-    }
-    if (st.st_size > kMaxSettingsBytes) {
-        ::close(fd);
-        why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
-        return ReadResult::Unusable;
-    }
-    char buffer[16 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::string("unreadable: ") + std::strerror(errno);
-            ::close(fd);
-            return ReadResult::Unusable;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-        if (out.size() > static_cast<std::size_t>(kMaxSettingsBytes)) { // grew while being read
-            ::close(fd);
-            why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
-            return ReadResult::Unusable;
-        }
-    }
-    ::close(fd);
+    std::vector<std::uint8_t> bytes;
+    bool missing = false;
+    if (!FileUtils::readRegularFile(path, static_cast<std::size_t>(kMaxSettingsBytes), bytes, &missing, &why))
+        return missing ? ReadResult::Missing : ReadResult::Unusable;
+    out.assign(bytes.begin(), bytes.end());
     return ReadResult::Read;
 }
 

@@ -1,13 +1,12 @@
 #include "engine/render/Image.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodecs.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace eng {
 
@@ -55,12 +54,13 @@ Image::Format Image::formatForFileName(const std::string& path) {
 }
 
 bool Image::initWithFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<std::uint8_t> bytes;
+    std::string refused;
+    if (!FileUtils::readRegularFile(path, FileUtils::kMaxReadBytes, bytes, nullptr, &refused)) {
         clear();
+        if (!refused.empty()) log("files: refused %s: %s", path.c_str(), refused.c_str());
         return fail(error, "cannot open image " + path);
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string why;
     if (!initWithData(bytes.data(), bytes.size(), &why)) return fail(error, path + ": " + why);
     return true;

@@ -1,7 +1,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "support/BlockingFiles.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +66,45 @@ TEST(FileUtils, MissingFilesReadAsEmpty) {
     EXPECT_EQ(files.getFileSize("moregame.json"), -1);
     fs::create_directories(tmp / "folder.json");
     EXPECT_FALSE(files.isFileExist("folder.json")); // a folder is not a file
+}
+
+// A file that would hold the reader (a FIFO waits for a writer in open(), /dev/zero never ends) or that
+// is no file or too large reads as missing, with a line that says why, through every reader of files.
+TEST(FileUtils, FilesThatWouldHoldTheReaderAreRefusedAsMissing) {
+    TempFolder tmp;
+    FileUtils files;
+    files.setSearchPaths({tmp.path()});
+    for (const auto& c : veil_test::unreadableCases()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp / "webPoster1.png";
+        ASSERT_TRUE(veil_test::placeUnreadable(path, c.kind));
+        veil_test::FifoRescue rescue(path);
+        eng::LogCapture log;
+        EXPECT_TRUE(files.getDataFromFile(path).empty());
+        const std::vector<std::string> lines = log.texts();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind("files: refused " + path + ": ", 0) == 0;
+        })) << "a line says why";
+        std::vector<std::uint8_t> bytes;
+        bool missing = true;
+        std::string why;
+        EXPECT_FALSE(FileUtils::readRegularFile(path, FileUtils::kMaxReadBytes, bytes, &missing, &why));
+        EXPECT_FALSE(missing);
+        EXPECT_FALSE(why.empty());
+        eng::Image image;
+        EXPECT_FALSE(image.initWithFile(path));
+        EXPECT_TRUE(image.empty());
+        EXPECT_FALSE(rescue.rescued()) << "a reader waited in open()";
+    }
+    bool missing = false;
+    std::vector<std::uint8_t> bytes;
+    EXPECT_FALSE(FileUtils::readRegularFile(tmp / "none.png", 10, bytes, &missing, nullptr));
+    EXPECT_TRUE(missing);
+    put(tmp / "small.json", "{}");
+    EXPECT_TRUE(FileUtils::readRegularFile(tmp / "small.json", 2, bytes, &missing, nullptr));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "{}");
+    EXPECT_FALSE(FileUtils::readRegularFile(tmp / "small.json", 1, bytes, &missing, nullptr))
+        << "the cap holds";
 }
 
 // Without a chosen folder the files land in the user's data folder under the program's own name.

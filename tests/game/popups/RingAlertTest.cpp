@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/screens/MainScreen.h"
+#include "support/BlockingFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST(RingAlert, EveryBrokenAnswerEndsQuietlyAndAGoodOneShows) {
 }
 
 TEST(RingAlert, TheKeptPictureOfATurnIsShownOnlyWhileItsLinkAndFileHold) {
-    enum class File { Good, Missing, Corrupt };
+    enum class File { Good, Missing, Corrupt, Fifo, LinkToDevZero };
     struct Row {
         const char* name;
         bool sameLink;
@@ -164,6 +165,9 @@ TEST(RingAlert, TheKeptPictureOfATurnIsShownOnlyWhileItsLinkAndFileHold) {
         {"link changed", false, true, File::Good, true, true, false, false},
         {"file missing", true, true, File::Missing, true, false, false, true},
         {"file corrupt", true, true, File::Corrupt, true, false, false, true},
+        // Files that would hold the game: read as missing, and the game goes on.
+        {"file a FIFO", true, true, File::Fifo, true, false, false, true},
+        {"file a link to /dev/zero", true, true, File::LinkToDevZero, true, false, false, true},
         {"play tapped", true, true, File::Good, false, false, false, false},
     };
     for (const Row& row : rows) {
@@ -179,10 +183,20 @@ TEST(RingAlert, TheKeptPictureOfATurnIsShownOnlyWhileItsLinkAndFileHold) {
         if (row.file == File::Good)
             std::ofstream(w.data() / "webPoster1.png", std::ios::binary) << quartersPng(50, 70);
         if (row.file == File::Corrupt) std::ofstream(w.data() / "webPoster1.png") << "not a picture";
-        const std::string before = readFile(w.data() / "webPoster1.png");
+        if (row.file == File::Fifo) {
+            ASSERT_TRUE(veil_test::placeUnreadable(w.data() / "webPoster1.png", veil_test::Unreadable::Fifo));
+        }
+        if (row.file == File::LinkToDevZero) {
+            ASSERT_TRUE(veil_test::placeUnreadable(w.data() / "webPoster1.png",
+                                                   veil_test::Unreadable::LinkToDevZero));
+        }
+        const bool plain = row.file != File::Fifo && row.file != File::LinkToDevZero;
+        const std::string before = plain ? readFile(w.data() / "webPoster1.png") : "";
         isSplash = row.splash;
+        veil_test::FifoRescue rescue(w.data() / "webPoster1.png");
         w.open();
         ASSERT_TRUE(w.settled());
+        EXPECT_FALSE(rescue.rescued()) << "the game waited in open()";
 
         EXPECT_EQ(w.pictureRequests(), row.requested ? 1 : 0);
         EXPECT_EQ(w.store().getStringForKey("webPosterGameLink1"), "https://store.test/app/1")
@@ -193,8 +207,10 @@ TEST(RingAlert, TheKeptPictureOfATurnIsShownOnlyWhileItsLinkAndFileHold) {
         EXPECT_EQ(RingIndex, row.shown ? 0 : 20);
         EXPECT_EQ(w.attached(), !row.requested)
             << "a failed download closes; a kept picture stays or goes inert";
-        EXPECT_EQ(readFile(w.data() / "webPoster1.png"), before)
-            << "the kept file is never written again here";
+        if (plain) {
+            EXPECT_EQ(readFile(w.data() / "webPoster1.png"), before)
+                << "the kept file is never written again here";
+        }
         if (row.shown) {
             EXPECT_EQ(w.poster->poster()->getTexture()->getPixelsWide(), 50);
         }

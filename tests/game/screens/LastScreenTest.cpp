@@ -1,7 +1,6 @@
 // The last screen: the picture file in its frame, read fresh on every visit; share that writes the file
 // and shares only what was written; the buttons' pulse guards; the second network's interstitial.
 #include "game/screens/LastScreen.h"
-#include "support/FrontWorld.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodecs.h"
@@ -10,6 +9,8 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/BuildSettings.h"
+#include "support/BlockingFiles.h"
+#include "support/FrontWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,23 @@ TEST(LastScreen, ThePictureFileSpinsInInsideTheFrameAndIsReadFreshOnEveryVisit) 
     EXPECT_FALSE(screen->picture()->isVisible());
     world.advance(0.6f);
     EXPECT_NEAR(screen->frame()->getScaleX(), 0.95f * 1.40625f, 1e-4f);
+}
+
+// A FIFO or a link to /dev/zero in the picture's place would hold the game in its read: it is refused as
+// a missing picture and the frame spins in empty.
+TEST(LastScreen, APictureFileThatWouldHoldTheGameReadsAsNone) {
+    for (const auto kind : {veil_test::Unreadable::Fifo, veil_test::Unreadable::LinkToDevZero}) {
+        SCOPED_TRACE(kind == veil_test::Unreadable::Fifo ? "a FIFO" : "a link to /dev/zero");
+        FrontWorld world(768, 1024, offline());
+        ASSERT_TRUE(veil_test::placeUnreadable(pictureFile(world), kind));
+        veil_test::FifoRescue rescue(pictureFile(world));
+        world.start(LastScreen::scene());
+        EXPECT_FALSE(rescue.rescued()) << "the game waited in open()";
+        LastScreen* screen = world.top<LastScreen>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->pictureTexture(), nullptr);
+        EXPECT_FALSE(screen->picture()->isVisible());
+    }
 }
 
 TEST(LastScreen, ShareWritesTheScreenIntoThePictureAndSharesIt) {
