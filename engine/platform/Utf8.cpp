@@ -74,4 +74,21 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+std::string validUtf8(std::string_view text) {
+    if (isValidUtf8(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 16);
+    char32_t cp;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        if (next(text, i, cp)) {
+            out.append(text.substr(start, i - start));
+        } else {
+            out.append("\xEF\xBF\xBD"); // U+FFFD
+            ++i;
+        }
+    }
+    return out;
+}
+
 } // namespace eng

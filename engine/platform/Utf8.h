@@ -10,5 +10,7 @@ bool isValidUtf8(std::string_view text);
 bool utf8ToUtf16(std::string_view text, std::u16string& out);
 // The code points of any text; each byte that starts no valid sequence becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+// The text itself when it is valid; else each byte that starts no valid sequence becomes U+FFFD.
+std::string validUtf8(std::string_view text);
 
 } // namespace eng

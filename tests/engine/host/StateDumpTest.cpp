@@ -66,3 +66,44 @@ TEST(StateDump, NumbersThatAreNotFiniteAreWrittenAsNull) {
     EXPECT_TRUE(position[0].IsNull());
     EXPECT_TRUE(position[1].IsNull());
 }
+
+// Text from outside (a downloaded document's) may hold bytes that are no UTF-8 and a NUL: the files stay
+// JSON text, each such byte written as U+FFFD and the NUL escaped, in a dump and in a scene tree alike.
+TEST(StateDump, TextThatIsNoUtf8IsWrittenWithReplacementCharacters) {
+    const std::string hostile("caf\xC3\xA9 \xFF\xFE ok\0end \xE2\x82", 18);
+    const std::string expected =
+        "caf\xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD ok" + std::string(1, '\0') + "end \xEF\xBF\xBD\xEF\xBF\xBD";
+    auto parsed = [](const std::string& text) {
+        rapidjson::Document doc;
+        doc.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
+        return doc;
+    };
+    eng::clearDumpProviders();
+    eng::registerDumpProvider("texts", [&](eng::JsonWriter& w) {
+        w.StartObject();
+        w.Key(hostile.c_str(), static_cast<rapidjson::SizeType>(hostile.size()));
+        w.String(hostile.c_str(), static_cast<rapidjson::SizeType>(hostile.size()));
+        w.Key("\xC0\xAF");
+        w.String("\xED\xA0\x80"); // an overlong slash and a surrogate: no UTF-8 either
+        w.EndObject();
+    });
+    const rapidjson::Document dump = parsed(eng::writeStateDump());
+    eng::clearDumpProviders();
+    ASSERT_FALSE(dump.HasParseError()) << "the dump is valid UTF-8 JSON";
+    const auto& texts = dump["texts"];
+    ASSERT_EQ(texts.MemberCount(), 2u);
+    EXPECT_EQ(std::string(texts.MemberBegin()->name.GetString(), texts.MemberBegin()->name.GetStringLength()),
+              expected);
+    EXPECT_EQ(
+        std::string(texts.MemberBegin()->value.GetString(), texts.MemberBegin()->value.GetStringLength()),
+        expected);
+    EXPECT_STREQ((texts.MemberBegin() + 1)->name.GetString(), "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_STREQ((texts.MemberBegin() + 1)->value.GetString(), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+
+    eng::RefPtr<eng::Node> root(eng::Node::create());
+    root->setName(hostile);
+    const rapidjson::Document tree = parsed(eng::writeSceneTree(root.get(), eng::TreeFrame{}));
+    ASSERT_FALSE(tree.HasParseError()) << "the tree is valid UTF-8 JSON";
+    const auto& name = tree["scene"]["name"];
+    EXPECT_EQ(std::string(name.GetString(), name.GetStringLength()), expected);
+}

@@ -7,6 +7,7 @@
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/SettingPanel.h"
+#include "game/web/WebDocument.h"
 #include "support/ShellWorld.h"
 
 #include <rapidjson/document.h>
@@ -52,4 +53,28 @@ TEST(GameDump, WritesTheGameStateAndTheLogsSinceTheStart) {
     ASSERT_EQ(dump["messageBoxes"].Size(), 1u);
     EXPECT_STREQ(dump["messageBoxes"][0]["title"].GetString(), "No Ad to show");
     eng::clearDumpProviders();
+}
+
+// A downloaded document may hold bytes that are no UTF-8 and an escaped NUL: what the game keeps of it (the
+// poster's link in the settings) comes out of the dump as valid JSON text, each such byte as U+FFFD.
+TEST(GameDump, TextFromADownloadedDocumentThatIsNoUtf8StaysValidJson) {
+    ShellWorld world;
+    eng::clearDumpProviders();
+    registerGameDump();
+    const std::string document = "{\"banner1\":[{\"ituneslink\":\"https://store.test/\xFF\xC3\\u0000app\"}]}";
+    ASSERT_TRUE(web::writeBody(std::vector<char>(document.begin(), document.end()), "bannerFile.json"));
+    const auto root = web::readDocument("bannerFile.json");
+    ASSERT_TRUE(root);
+    const std::string link =
+        web::stringMember(*web::objectElements(*root, "banner1").front(), "ituneslink").value();
+    world.settings().setStringForKey("webPosterGameLink1", link);
+
+    const std::string text = eng::writeStateDump();
+    eng::clearDumpProviders();
+    rapidjson::Document dump;
+    dump.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
+    ASSERT_FALSE(dump.HasParseError()) << "the dump is valid UTF-8 JSON";
+    const auto& kept = dump["settings"]["webPosterGameLink1"];
+    EXPECT_EQ(std::string(kept.GetString(), kept.GetStringLength()),
+              "https://store.test/\xEF\xBF\xBD\xEF\xBF\xBD" + std::string(1, '\0') + "app");
 }
