@@ -12,6 +12,16 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool tooManyScans = false;
+};
+
+// A progressive picture may hold hundreds of scans, each a pass over the whole picture: a few kilobytes
+// that cost seconds. Encoders write about ten; beyond this many the picture is refused.
+constexpr int kMaxScans = 32;
+
+struct ScanLimit {
+    jpeg_progress_mgr base;
+    ErrorManager* manager;
 };
 
 [[noreturn]] void onError(j_common_ptr info) {
@@ -26,6 +36,14 @@ void onMessage(j_common_ptr info, int level) {
     if (level < 0) onError(info);
 }
 
+void onProgress(j_common_ptr info) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number <= kMaxScans) return;
+    ErrorManager* manager = reinterpret_cast<ScanLimit*>(info->progress)->manager;
+    manager->tooManyScans = true;
+    std::longjmp(manager->jump, 1);
+}
+
 // The header alone when out is null, else the whole picture.
 bool readJPEG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded* out, int& width, int& height,
               std::string& error) {
@@ -34,15 +52,20 @@ bool readJPEG(const std::uint8_t* data, std::size_t size, int maxSide, Decoded* 
     info.err = jpeg_std_error(&manager.base);
     manager.base.error_exit = onError;
     manager.base.emit_message = onMessage;
+    ScanLimit limit{};
+    limit.base.progress_monitor = onProgress;
+    limit.manager = &manager;
     // Nothing with a destructor lives between setjmp and the calls that may jump back to it.
     std::vector<std::uint8_t>* pixels = new std::vector<std::uint8_t>();
     if (setjmp(manager.jump)) {
-        error = std::string("corrupt or truncated JPEG: ") + manager.message;
+        error = manager.tooManyScans ? "JPEG of more than " + std::to_string(kMaxScans) + " scans"
+                                     : std::string("corrupt or truncated JPEG: ") + manager.message;
         jpeg_destroy_decompress(&info);
         delete pixels;
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &limit.base;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (info.image_width == 0 || info.image_height == 0 ||
