@@ -26,6 +26,8 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
+thread_local std::size_t decodesOnThisThread = 0;
+
 std::string unknownFormatReason(std::size_t size) {
     return size == 0 ? "no image data" : "not a PNG or JPEG picture";
 }
@@ -66,8 +68,13 @@ bool Image::initWithFile(const std::string& path, std::string* error) {
     return true;
 }
 
+std::size_t Image::decodedOnThisThread() {
+    return decodesOnThisThread;
+}
+
 bool Image::initWithData(const std::uint8_t* data, std::size_t size, std::string* error) {
     clear();
+    ++decodesOnThisThread;
     codec::Decoded decoded;
     std::string why;
     bool ok = false;

@@ -26,6 +26,10 @@ public:
     static bool readSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
                          std::string* error = nullptr);
 
+    // How many pictures the calling thread has decoded (initWithData, whatever the outcome): shows which
+    // thread pays for a decode.
+    static std::size_t decodedOnThisThread();
+
     static Format detectFormat(const std::uint8_t* data, std::size_t size);
     // ".png" -> PNG, ".jpg"/".jpeg" -> JPEG (any case), otherwise Unknown.
     static Format formatForFileName(const std::string& path);

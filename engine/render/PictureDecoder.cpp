@@ -1,6 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/PictureScale.h"
 
 #include <algorithm>
 
@@ -49,6 +50,12 @@ bool PictureDecoder::Job::finished() const {
     return finished_;
 }
 
+void PictureDecoder::Job::size(int& width, int& height) const {
+    std::lock_guard lock(mutex_);
+    width = width_;
+    height = height_;
+}
+
 PictureDecoder& PictureDecoder::getInstance() {
     static PictureDecoder decoder;
     return decoder;
@@ -74,8 +81,16 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<std::uint8_t> bytes) {
+    return decode(std::move(bytes), 0, 0, {});
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::vector<std::uint8_t> bytes, int maxWidth,
+                                                            int maxHeight, Ended ended) {
     auto job = std::make_shared<Job>();
     job->bytes_ = std::move(bytes);
+    job->maxWidth_ = maxWidth;
+    job->maxHeight_ = maxHeight;
+    job->whenEnded_ = std::move(ended);
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(job);
@@ -96,6 +111,8 @@ void PictureDecoder::work() {
             queue_.pop_front();
         }
         run(*job);
+        // Set before the job was queued and read by this worker alone.
+        if (auto ended = std::move(job->whenEnded_)) ended(std::move(job));
     }
 }
 
@@ -104,16 +121,21 @@ void PictureDecoder::run(Job& job) {
     std::string error;
     std::vector<std::uint8_t> pixels;
     PixelBox visible;
+    int width = 0, height = 0;
     if (image.initWithData(job.bytes_.data(), job.bytes_.size(), &error)) {
-        const int width = image.getWidth(), height = image.getHeight();
+        width = image.getWidth(), height = image.getHeight();
         pixels = image.takeData();
         premultiplyAlpha(pixels);
+        if (job.maxWidth_ > 0 && job.maxHeight_ > 0)
+            scaleDownToFit(pixels, width, height, job.maxWidth_, job.maxHeight_);
         visible = visibleBox(pixels, width, height);
     }
     {
         std::lock_guard lock(job.mutex_);
         job.bytes_.clear();
         job.bytes_.shrink_to_fit();
+        job.width_ = width;
+        job.height_ = height;
         job.pixels_ = std::move(pixels);
         job.visible_ = visible;
         job.error_ = error;

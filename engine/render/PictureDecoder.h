@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,8 @@ public:
         // Blocks until the decode has ended; false (with the reason) when the bytes were no picture.
         bool wait(std::vector<std::uint8_t>& premultiplied, PixelBox& visible, std::string& error);
         bool finished() const;
+        // The size of the pixels made, once finished; 0 x 0 when the bytes were no picture.
+        void size(int& width, int& height) const;
 
     private:
         friend class PictureDecoder;
@@ -42,6 +45,9 @@ public:
         bool finished_ = false;
         std::vector<std::uint8_t> bytes_;
         std::vector<std::uint8_t> pixels_;
+        int width_ = 0, height_ = 0;
+        int maxWidth_ = 0, maxHeight_ = 0;
+        std::function<void(std::shared_ptr<Job>)> whenEnded_;
         PixelBox visible_;
         std::string error_;
     };
@@ -54,6 +60,11 @@ public:
     // Queues the file's bytes; the pixels come out as RGBA, premultiplied, the top row first, with their
     // visible box.
     std::shared_ptr<Job> decode(std::vector<std::uint8_t> bytes);
+    // The same for a picture shown at most maxWidth x maxHeight pixels: a larger one is scaled down to fit
+    // (keeping its shape) once, here, so that only what is shown is kept. ended runs on the worker with the
+    // job as soon as it has finished: hand it to the main thread.
+    using Ended = std::function<void(std::shared_ptr<Job>)>;
+    std::shared_ptr<Job> decode(std::vector<std::uint8_t> bytes, int maxWidth, int maxHeight, Ended ended);
 
 private:
     PictureDecoder();

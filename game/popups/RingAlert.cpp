@@ -155,6 +155,7 @@ void RingAlert::decide() {
 void RingAlert::getProfilePictureFromServer(const std::string& address) {
     web::PictureRequest request;
     request.url = address;
+    request.showAt(poster_->getContentSize(), scale_.min);
     request.wanted = [] {
         if (AlertIndex != 201) return false;
         if (!isSplash) { // dropped: the main screen is being left

@@ -75,6 +75,7 @@ void MainScreen::loadDataWithRapidJson(const rapidjson::Value& root) {
 void MainScreen::getProfilePictureFromServer(const std::string& address) {
     web::PictureRequest request;
     request.url = address;
+    request.showAt(featuredIcon_->getContentSize(), minscale);
     request.onPicture = [this](Texture2D* texture) { onFeaturedIcon(texture); };
     web::requestPicture(requests_, std::move(request));
 }

@@ -2,11 +2,14 @@
 
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
+#include "engine/base/TaskQueue.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace web {
@@ -47,12 +50,24 @@ std::optional<rapidjson::Document> readDocument(const std::string& fileName) {
     return document;
 }
 
-eng::Texture2D* decodePicture(const std::vector<char>& bytes) {
-    eng::Image image;
-    if (bytes.empty() ||
-        !image.initWithData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
-        return nullptr;
-    return eng::Texture2D::createWithImage(image);
+void PictureRequest::showAt(const eng::Size& placeholder, float scale) {
+    maxWidth = std::max(1, static_cast<int>(std::ceil(placeholder.width * scale)));
+    maxHeight = std::max(1, static_cast<int>(std::ceil(placeholder.height * scale)));
+}
+
+void decodePicture(const std::vector<char>& bytes, int maxWidth, int maxHeight,
+                   std::function<void(eng::Texture2D*)> done) {
+    eng::TaskQueue* mainQueue = eng::Director::getInstance()->getTaskQueue();
+    // Decoded on a worker; the end comes back through the main thread's queue.
+    eng::PictureDecoder::getInstance().decode(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.end()), maxWidth, maxHeight,
+        [mainQueue, done = std::move(done)](std::shared_ptr<eng::PictureDecoder::Job> job) {
+            mainQueue->post([job = std::move(job), done] {
+                int width = 0, height = 0;
+                job->size(width, height);
+                done(width > 0 ? eng::Texture2D::createDecoding(width, height, job) : nullptr);
+            });
+        });
 }
 
 std::optional<std::vector<const rapidjson::Value*>> arrayElements(const rapidjson::Value& root,
@@ -140,7 +155,8 @@ eng::HttpClient::RequestId requestPicture(const eng::HttpOwner& owner, PictureRe
     http.url = request.url;
     http.tag = request.tag;
     http.setOwner(owner);
-    http.callback = [request = std::move(request)](eng::HttpClient*, const eng::HttpResponse& response) {
+    http.callback = [request = std::move(request), owner = owner.token()](eng::HttpClient*,
+                                                                          const eng::HttpResponse& response) {
         // A picture too big for the client arrived like any other: it is one that cannot be shown.
         const bool tooBig = response.overCap && response.responseCode >= 200 && response.responseCode < 300;
         if (!response.succeed && !tooBig) {
@@ -148,12 +164,21 @@ eng::HttpClient::RequestId requestPicture(const eng::HttpOwner& owner, PictureRe
             return;
         }
         if (!stillWanted(request.wanted)) return;
-        eng::Texture2D* texture = tooBig ? nullptr : decodePicture(response.body);
-        if (!texture) {
+        if (tooBig) {
             failWith(request.onFailure, Failure::NotAPicture);
             return;
         }
-        if (request.onPicture) request.onPicture(texture);
+        // Decoded on a worker: a picture may take long, the frames go on meanwhile. The end is dropped
+        // like any completion once the owner has gone, and asks again whether the picture is wanted.
+        decodePicture(response.body, request.maxWidth, request.maxHeight,
+                      [request, owner](eng::Texture2D* texture) {
+                          if (owner.expired() || !stillWanted(request.wanted)) return;
+                          if (!texture) {
+                              failWith(request.onFailure, Failure::NotAPicture);
+                              return;
+                          }
+                          if (request.onPicture) request.onPicture(texture);
+                      });
     };
     return client->send(std::move(http));
 }

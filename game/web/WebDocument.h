@@ -6,6 +6,7 @@
 //
 // Downloads are untrusted: the document's root must be an object, only object elements and string
 // members are looked at, and addresses are only fetched when they are absolute http(s) URLs.
+#include "engine/base/Size.h"
 #include "engine/platform/HttpClient.h"
 
 #include <functional>
@@ -60,8 +61,13 @@ eng::HttpClient::RequestId requestDocument(const eng::HttpOwner& owner, Document
 struct PictureRequest {
     std::string url;
     std::string tag;
-    std::function<bool()> wanted; // as for documents, asked before the bytes are decoded
-    // The decoded picture as a new (autoreleased) texture.
+    std::function<bool()> wanted; // as for documents, asked before the bytes are decoded and again after
+    // The most pixels the picture is shown at: a larger one is scaled down to fit when decoded. 0: any.
+    int maxWidth = 0, maxHeight = 0;
+    // Sets them for a picture stretched to a placeholder of that size (in points) drawn at that scale.
+    void showAt(const eng::Size& placeholder, float scale);
+    // The decoded picture as a new (autoreleased) texture, on the main thread some frames after the
+    // answer: the bytes are decoded on a worker.
     std::function<void(eng::Texture2D* texture)> onPicture;
     // Refused, Request or NotAPicture. May be empty.
     std::function<void(Failure)> onFailure;
@@ -81,8 +87,11 @@ std::string writablePathOf(const std::string& fileName);
 // Reads the file back from the writable folder and parses it. Nothing for a missing or short file, a parse
 // error or a root that is not an object.
 std::optional<rapidjson::Document> readDocument(const std::string& fileName);
-// Decodes picture bytes into a new autoreleased texture; null when they are not a picture.
-eng::Texture2D* decodePicture(const std::vector<char>& bytes);
+// Decodes picture bytes on the picture decoder's workers, scaled down to fit maxWidth x maxHeight (0 x 0:
+// as they are). done runs later on the main thread (through the director's queue) with a new autoreleased
+// texture, or null when the bytes are not a picture.
+void decodePicture(const std::vector<char>& bytes, int maxWidth, int maxHeight,
+                   std::function<void(eng::Texture2D*)> done);
 
 // The object elements of root[arrayName] in order; empty when the member is missing or not an array.
 std::vector<const rapidjson::Value*> objectElements(const rapidjson::Value& root, const char* arrayName);

@@ -3,9 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/support/TempFolder.h"
 #include "support/LocalWebService.h"
+#include "support/ProgressiveJpeg.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +62,24 @@ protected:
         web::requestDocument(owner_, std::move(request));
         EXPECT_TRUE(LocalWebService::frameUntil([&] { return out.done; })) << path;
         return out;
+    }
+
+    struct PictureOutcome {
+        bool done = false;
+        std::optional<web::Failure> failure;
+        eng::RefPtr<eng::Texture2D> texture;
+    };
+    // Sends the picture request (its address and the callbacks set here) on behalf of the fixture.
+    eng::HttpClient::RequestId sendPicture(web::PictureRequest request, PictureOutcome& out) {
+        request.onPicture = [&out](eng::Texture2D* t) {
+            out.done = true;
+            out.texture = t;
+        };
+        request.onFailure = [&out](web::Failure why) {
+            out.done = true;
+            out.failure = why;
+        };
+        return web::requestPicture(owner_, std::move(request));
     }
 
     std::string fileText(const std::string& name) const {
@@ -237,34 +257,56 @@ TEST_F(WebDocumentTest, PicturesDecodeIntoTexturesAndEverythingElseFails) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        bool done = false;
-        std::optional<web::Failure> failure;
-        eng::RefPtr<eng::Texture2D> texture;
+        PictureOutcome out;
         web::PictureRequest request;
         request.url = c.url;
-        request.onPicture = [&](eng::Texture2D* t) {
-            done = true;
-            texture = t;
-        };
-        request.onFailure = [&](web::Failure why) {
-            done = true;
-            failure = why;
-        };
         eng::LogCapture log;
-        const auto id = web::requestPicture(owner_, std::move(request));
+        const auto id = sendPicture(std::move(request), out);
         EXPECT_EQ(id == 0, c.why == web::Failure::Refused);
         EXPECT_EQ(log.contains(c.url), id != 0); // the address is logged when it goes out
-        ASSERT_TRUE(LocalWebService::frameUntil([&] { return done; }));
-        EXPECT_EQ(failure, c.why);
+        ASSERT_TRUE(LocalWebService::frameUntil([&] { return out.done; }));
+        EXPECT_EQ(out.failure, c.why);
         if (!c.why) {
-            ASSERT_TRUE(texture);
-            EXPECT_EQ(texture->getPixelsWide(), 30);
-            EXPECT_EQ(texture->getPixelsHigh(), 20);
+            ASSERT_TRUE(out.texture);
+            EXPECT_EQ(out.texture->getPixelsWide(), 30);
+            EXPECT_EQ(out.texture->getPixelsHigh(), 20);
         } else {
-            EXPECT_FALSE(texture);
+            EXPECT_FALSE(out.texture);
         }
     }
     EXPECT_EQ(web_->hits("/icon.png"), 1);
+}
+
+// A downloaded picture is decoded on the picture decoder's workers, never on the main thread, and one
+// larger than it is shown is kept at the size shown; a picture of too many scans is none.
+TEST_F(WebDocumentTest, PicturesAreDecodedOffTheMainThreadAtTheSizeTheyAreShown) {
+    const std::vector<std::uint8_t> manyScans = veil_test::progressiveJpeg(256, 256, 64);
+    web_->answer("/big.png", LocalWebService::png(400, 300));
+    web_->answer("/small.png", LocalWebService::png(30, 20));
+    web_->answer("/scans.jpg", std::string(manyScans.begin(), manyScans.end()));
+    struct Case {
+        const char* path;
+        int width, height; // 0: no picture
+    };
+    const std::vector<Case> cases = {{"/big.png", 100, 75}, {"/small.png", 30, 20}, {"/scans.jpg", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        PictureOutcome out;
+        web::PictureRequest request;
+        request.url = web_->url(c.path);
+        request.showAt(eng::Size(50, 50), 2.0f); // a 50-point placeholder drawn twice its size
+        const std::size_t decodedHere = eng::Image::decodedOnThisThread();
+        sendPicture(std::move(request), out);
+        ASSERT_TRUE(LocalWebService::frameUntil([&] { return out.done; }));
+        EXPECT_EQ(eng::Image::decodedOnThisThread(), decodedHere) << "decoded on the main thread";
+        if (c.width == 0) {
+            EXPECT_EQ(out.failure, web::Failure::NotAPicture);
+            continue;
+        }
+        ASSERT_TRUE(out.texture);
+        EXPECT_EQ(out.texture->getPixelsWide(), c.width);
+        EXPECT_EQ(out.texture->getPixelsHigh(), c.height);
+    }
 }
 
 } // namespace
