@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/popups/GameName.h"
 #include "game/popups/PopUpClose.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/Helpers.h"
@@ -184,8 +185,7 @@ void RingAlert_MoreGame::buildList(bool shown) {
 
 void RingAlert_MoreGame::addNames() {
     for (int i = 0; i < tileCount(); ++i) {
-        Label* name = Label::createWithTTF(webStrName[i], "Arial_Rounded_MT_Bold.ttf", 18, Size::ZERO,
-                                           TextHAlignment::LEFT, TextVAlignment::TOP);
+        Label* name = createGameName(webStrName[i]);
         if (!name) continue;
         name->setAnchorPoint(Vec2(0, 0.5f));
         name->setPosition(Vec2(120, 90));
@@ -226,6 +226,8 @@ void RingAlert_MoreGame::loadDataWithRapidJson(const rapidjson::Value& root) {
 void RingAlert_MoreGame::getProfilePictureFromServer(const std::string& address) {
     web::PictureRequest request;
     request.url = address;
+    // Every icon is stretched to its tile's placeholder; the list pops in to 1.1 times its scale.
+    request.showAt(icons_[iconCounter_]->getContentSize(), 1.1f * scale_.min);
     request.wanted = [] {
         if (AlertIndex_MoreGame != 200) return false;
         if (!isSplash) { // the player has left the main screen: the chain ends

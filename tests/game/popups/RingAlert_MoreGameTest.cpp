@@ -128,7 +128,14 @@ TEST(RingAlert_MoreGame, ThePreloaderFetchesTheDocumentThenEveryIconOneAtATimeIn
         EXPECT_EQ(w.list->icon(i)->getTexture(), webTexture[i]);
         auto* label = dynamic_cast<eng::Label*>(w.list->tile(i)->getChildren().back());
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getString(), name) << "shown as it came, never as a format";
+        const std::string& shown = label->getString();
+        if (name.size() < 100) {
+            EXPECT_EQ(shown, name) << "shown as it came, never as a format";
+        } else { // too long for its tile: its start, cut with an ellipsis
+            ASSERT_GT(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+            EXPECT_EQ(name.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
+        }
     }
     EXPECT_EQ(AlertIndex_MoreGame, 200);
     EXPECT_TRUE(w.attached());
@@ -141,6 +148,58 @@ TEST(RingAlert_MoreGame, ThePreloaderFetchesTheDocumentThenEveryIconOneAtATimeIn
     eng::Director::getInstance()->purgeUnusedTextures();
     EXPECT_EQ(webTexture[0], first);
     EXPECT_EQ(first->getPixelsWide(), 100);
+}
+
+// What the service sends is kept at the size it is shown: sixteen 4096 x 4096 icons are scaled down to
+// their tiles when decoded, and names of 200 lines of 250 characters are cut to their tiles. The pictures
+// the list holds then weigh within a few megabytes of those of an ordinary list.
+TEST(RingAlert_MoreGame, HugeIconsAndLongNamesAreKeptAtTheSizeOfTheirTiles) {
+    std::string line;
+    while (line.size() < 250)
+        line += "wedding ";
+    std::string longName;
+    for (int i = 0; i < 200; ++i)
+        longName += (i ? "\\n" : "") + line;
+    const std::string hugeIcon = LocalWebService::png(4096, 4096);
+    auto heldBytes = [&](bool hostile) {
+        eng::HttpSettings settings = LocalWebService::clientSettings();
+        settings.maxBodyBytes = 4 << 20; // room for the long names' document
+        ListWorld w(768, 1024, settings);
+        std::string document = moreGames(16);
+        if (hostile) {
+            for (int i = 0; i < 16; ++i) {
+                const std::string old = R"("appname":"Game )" + std::to_string(i) + R"(")";
+                document.replace(document.find(old), old.size(), R"("appname":")" + longName + R"(")");
+                w.web.answer(iconPath(i), hugeIcon);
+            }
+        }
+        w.web.answer(kDocument, w.withBase(document));
+        w.open();
+        // Sixteen pictures of 64 MB decoded one after the other: time to spare on a loaded machine.
+        EXPECT_TRUE(LocalWebService::frameUntil([] { return isLoadedAllImageFromServer == 1; },
+                                                std::chrono::seconds(90)));
+        w.world.frames(6);
+        std::size_t bytes = 0;
+        for (int i = 0; i < 16; ++i) {
+            const eng::Texture2D* icon = w.list->icon(i)->getTexture();
+            bytes += std::size_t(icon->getPixelsWide()) * std::size_t(icon->getPixelsHigh()) * 4;
+            EXPECT_EQ(w.list->icon(i)->getContentSize(), eng::Size(100, 100)) << "stretched to its tile";
+            auto* name = dynamic_cast<eng::Label*>(w.list->tile(i)->getChildren().back());
+            EXPECT_NE(name, nullptr);
+            if (!name) continue;
+            const eng::Size size = name->getContentSize();
+            bytes += std::size_t(size.width) * std::size_t(size.height) * 4;
+            // Inside its tile: from x 120 to the tile's right edge, its two lines about y 90.
+            const eng::Size tile = w.list->tile(i)->getContentSize();
+            EXPECT_LE(name->getPositionX() + size.width, tile.width);
+            EXPECT_LE(name->getPositionY() + size.height / 2, tile.height);
+            EXPECT_GE(name->getPositionY() - size.height / 2, 0);
+        }
+        return bytes;
+    };
+    const std::size_t ordinary = heldBytes(false);
+    const std::size_t hostile = heldBytes(true);
+    EXPECT_LT(hostile, ordinary + (3u << 20)) << ordinary << " bytes for an ordinary list";
 }
 
 TEST(RingAlert_MoreGame, EveryBrokenAnswerEndsQuietly) {
