@@ -1,5 +1,8 @@
 #include "engine/render/FontFace.h"
 
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -29,7 +32,13 @@ FontFace* FontFace::get(const std::string& path, int pixelSize, std::string* err
     if (auto it = faces().find(key); it != faces().end()) return it->second.get();
     FT_Library lib = library();
     FT_Face face = nullptr;
-    if (!lib || pixelSize <= 0 || FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
+    std::unique_ptr<FontFace> made(new FontFace());
+    std::string refused;
+    if (!lib || pixelSize <= 0 ||
+        !FileUtils::readRegularFile(path, FileUtils::kMaxReadBytes, made->file_, nullptr, &refused) ||
+        FT_New_Memory_Face(lib, made->file_.data(), static_cast<FT_Long>(made->file_.size()), 0, &face) !=
+            0) {
+        if (!refused.empty()) log("files: refused %s: %s", path.c_str(), refused.c_str());
         if (error) *error = "cannot open font " + path;
         return nullptr;
     }
@@ -38,7 +47,6 @@ FontFace* FontFace::get(const std::string& path, int pixelSize, std::string* err
         if (error) *error = "font " + path + " has no size " + std::to_string(pixelSize);
         return nullptr;
     }
-    std::unique_ptr<FontFace> made(new FontFace());
     made->face_ = face;
     made->lineHeight_ = static_cast<int>((face->size->metrics.height + 63) >> 6);
     made->ascender_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);

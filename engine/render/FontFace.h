@@ -32,7 +32,8 @@ public:
 
 private:
     FontFace() = default;
-    void* face_ = nullptr; // FT_Face
+    void* face_ = nullptr;           // FT_Face
+    std::vector<std::uint8_t> file_; // the font file, read whole: the face reads its glyphs from it
     int lineHeight_ = 0;
     int ascender_ = 0;
     std::map<char32_t, Glyph> glyphs_;

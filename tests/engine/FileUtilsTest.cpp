@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/FontFace.h"
 #include "engine/render/Image.h"
 #include "support/BlockingFiles.h"
 #include "support/TempFolder.h"
@@ -94,6 +95,7 @@ TEST(FileUtils, FilesThatWouldHoldTheReaderAreRefusedAsMissing) {
         eng::Image image;
         EXPECT_FALSE(image.initWithFile(path));
         EXPECT_TRUE(image.empty());
+        EXPECT_EQ(eng::FontFace::get(path, 18), nullptr);
         EXPECT_FALSE(rescue.rescued()) << "a reader waited in open()";
     }
     bool missing = false;
