@@ -61,8 +61,9 @@ void decodePicture(const std::vector<char>& bytes, int maxWidth, int maxHeight,
     // Decoded on a worker; the end comes back through the main thread's queue.
     eng::PictureDecoder::getInstance().decode(
         std::vector<std::uint8_t>(bytes.begin(), bytes.end()), maxWidth, maxHeight,
-        [mainQueue, done = std::move(done)](std::shared_ptr<eng::PictureDecoder::Job> job) {
-            mainQueue->post([job = std::move(job), done] {
+        [mainQueue, done = std::move(done)](std::shared_ptr<eng::PictureDecoder::Job> job) mutable {
+            // Moved, never copied, on the worker: what the completion holds is touched on the main thread.
+            mainQueue->post([job = std::move(job), done = std::move(done)] {
                 int width = 0, height = 0;
                 job->size(width, height);
                 done(width > 0 ? eng::Texture2D::createDecoding(width, height, job) : nullptr);
