@@ -11,6 +11,8 @@
 #include "game/screens/MainScreen.h"
 #include "support/BlockingFiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace popup_test;
@@ -462,5 +464,28 @@ TEST(RingAlert, AnswersHeldUntilTheMainScreenIsReplacedChangeNothing) {
         ASSERT_NE(poster, nullptr);
         EXPECT_TRUE(poster->poster()->isVisible());
         EXPECT_EQ(web.hits("/p.png"), held == Held::List ? 1 : 2);
+    }
+}
+
+// A poster picture larger than the poster is shown is kept at the shown size: scaled down once, when it is
+// decoded, keeping its shape; one that fits is kept as it came.
+TEST(RingAlert, ADownloadedPosterIsKeptNoLargerThanItIsShown) {
+    struct Case {
+        int width, height;
+    };
+    for (const eng::Size screen : {eng::Size(768, 1024), eng::Size(1080, 1920)}) {
+        for (const Case c : {Case{600, 800}, Case{4096, 4096}}) {
+            SCOPED_TRACE(std::to_string(int(screen.width)) + " " + std::to_string(c.width));
+            PosterWorld w(static_cast<int>(screen.width), static_cast<int>(screen.height));
+            w.openTurnOne("/p.png", LocalWebService::png(c.width, c.height));
+            ASSERT_TRUE(w.settled());
+            ASSERT_EQ(isWebPosterLoaded, 1);
+            const eng::Texture2D* picture = w.poster->poster()->getTexture();
+            const eng::Size shown = w.poster->poster()->getContentSize() * w.poster->scale().min;
+            const double fit = std::min(
+                {1.0, std::ceil(double(shown.width)) / c.width, std::ceil(double(shown.height)) / c.height});
+            EXPECT_EQ(picture->getPixelsWide(), std::lround(c.width * fit));
+            EXPECT_EQ(picture->getPixelsHigh(), std::lround(c.height * fit));
+        }
     }
 }

@@ -145,6 +145,25 @@ TEST(FeaturedGame, TheLastElementsIconIsShownKeptForTheRunAndOpensItsLink) {
     EXPECT_EQ(web.hits(kDocumentPath), 1);
 }
 
+// An icon larger than the featured game's icon is shown is kept at the shown size, scaled down once when
+// it is decoded.
+TEST(FeaturedGame, AHugeIconIsKeptNoLargerThanItIsShown) {
+    FrontWorld world(1080, 1920);
+    LocalWebService web;
+    web.holdPopUpDocuments();
+    web.answer(kDocumentPath,
+               R"({"singlegame":[)" + element(web.url("/icons/huge.png"), "https://s/1") + "]}");
+    web.answer("/icons/huge.png", LocalWebService::png(4096, 4096));
+    world.start(MainScreen::scene());
+    MainScreen* screen = world.top<MainScreen>();
+    ASSERT_TRUE(LocalWebService::frameUntil([] { return isNewGameTextureLoaded; }));
+    ASSERT_NE(webNewGameTexture, nullptr);
+    const eng::Size shown = screen->featuredIcon()->getContentSize() * minscale;
+    EXPECT_EQ(webNewGameTexture->getPixelsWide(), static_cast<int>(std::ceil(shown.width)));
+    EXPECT_EQ(webNewGameTexture->getPixelsHigh(), static_cast<int>(std::ceil(shown.height)));
+    EXPECT_EQ(screen->featuredIcon()->getContentSize(), eng::Size(150, 150)) << "stretched to its place";
+}
+
 TEST(FeaturedGame, TheIconAndItsLinkComeFromTheSameElement) {
     FrontWorld world;
     LocalWebService web;
