@@ -1,6 +1,7 @@
 #include "engine/action/ActionManager.h"
 
 #include "engine/action/Action.h"
+#include "engine/core/CallbackOwner.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -110,6 +111,7 @@ void ActionManager::update(float dt) {
         Element* element = elements_[e].get();
         if (element->paused) continue;
         RefPtr<Node> keepTarget = element->target;
+        CallbackOwner owner(keepTarget.get());
         const std::size_t actionCount = element->actions.size();
         for (std::size_t i = 0; i < actionCount; ++i) {
             RefPtr<Action> action = element->actions[i];

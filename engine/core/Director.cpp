@@ -112,6 +112,15 @@ bool Director::isInTransition() const {
     return runningTransition() != nullptr;
 }
 
+bool Director::isLeaving(const Node* node) const {
+    const Scene* scene = node ? node->getScene() : nullptr;
+    if (!scene) return false;
+    TransitionScene* transition = runningTransition();
+    if (transition && scene == transition->getOutScene()) return true;
+    Scene* onStage = transition ? transition->getInScene() : runningScene_.get();
+    return nextScene_ && scene == onStage && !leadsTo(nextScene_.get(), onStage);
+}
+
 void Director::purgeUnusedTextures() {
     if (purgeTexturesHook_) purgeTexturesHook_();
 }

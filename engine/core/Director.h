@@ -15,6 +15,7 @@ namespace eng {
 class ActionManager;
 class EventDispatcher;
 class InputRouter;
+class Node;
 class Scene;
 class Scheduler;
 class TaskQueue;
@@ -38,6 +39,9 @@ public:
     // Null before the first scene; the transition itself while one runs.
     Scene* getRunningScene() const;
     bool isInTransition() const;
+    // Whether the node's scene has started to leave: from the moment another scene is asked for until
+    // the scene is gone, the outgoing side of a transition included. Its actions keep running meanwhile.
+    bool isLeaving(const Node* node) const;
 
     // Pausing stops actions and schedules; drawing and input go on.
     void pause() { paused_ = true; }

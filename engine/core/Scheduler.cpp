@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/core/CallbackOwner.h"
 
 #include <algorithm>
 
@@ -151,6 +152,7 @@ void Scheduler::update(float dt) {
     updating_ = true;
     auto fire = [](Entry& e, float elapsed) {
         RefPtr<Ref> keep(e.target); // the callback may remove the last other reference
+        CallbackOwner owner(e.target);
         auto callback = e.callback; // and may unschedule itself
         callback(elapsed);
     };

@@ -1,5 +1,6 @@
 #include "engine/event/EventDispatcher.h"
 
+#include "engine/core/CallbackOwner.h"
 #include "engine/event/Event.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/EventListenerKeyboard.h"
@@ -175,6 +176,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base.get());
             if (!l->canReceive()) continue;
             RefPtr<Node> keepNode(l->node_);
+            CallbackOwner owner(l->node_);
             event.setCurrentTarget(l->node_);
             bool claimed = false;
             if (code == Code::BEGAN) {
@@ -205,6 +207,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base.get());
         if (!l->canReceive()) continue;
         RefPtr<Node> keepNode(l->node_);
+        CallbackOwner owner(l->node_);
         event.setCurrentTarget(l->node_);
         auto handler = code == Code::BEGAN   ? l->onTouchesBegan
                        : code == Code::MOVED ? l->onTouchesMoved
@@ -220,6 +223,7 @@ void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
         auto* l = static_cast<EventListenerKeyboard*>(base.get());
         if (!l->canReceive()) continue;
         RefPtr<Node> keepNode(l->node_);
+        CallbackOwner owner(l->node_);
         event.setCurrentTarget(l->node_);
         auto handler = event.isPressed() ? l->onKeyPressed : l->onKeyReleased;
         if (handler) handler(event.getKeyCode(), &event);

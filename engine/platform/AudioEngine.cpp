@@ -1,6 +1,7 @@
 #include "engine/platform/AudioEngine.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/CallbackOwner.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/RecordingAudio.h"
 
@@ -32,6 +33,14 @@ void AudioEngine::end() {
 
 void AudioEngine::setFactory(Factory f) {
     factory() = std::move(f);
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    if (CallbackOwner::isLeaving()) {
+        log("audio: \"%s\" not started, its scene is leaving", file.c_str());
+        return 0;
+    }
+    return startEffect(file, loop, pitch, pan, gain);
 }
 
 bool AudioEngine::firstReport(const std::string& file) {

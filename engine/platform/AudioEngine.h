@@ -29,9 +29,10 @@ public:
     virtual void setBackgroundMusicVolume(float volume) = 0; // 0..1
 
     // Returns the effect's id, 0 when nothing plays. pitch 1 is the file as it is; pan -1 (left) to
-    // 1 (right); gain 0..1 on top of the effects volume.
-    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                                float pan = 0.0f, float gain = 1.0f) = 0;
+    // 1 (right); gain 0..1 on top of the effects volume. An effect asked for on behalf of a scene that
+    // has started to leave does not start: nothing of that scene would be left to stop it.
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f);
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual bool isEffectPlaying(unsigned id) const = 0;
@@ -45,6 +46,8 @@ public:
     static void setFactory(Factory factory);
 
 protected:
+    // The backend's start of an effect, with the arguments of playEffect.
+    virtual unsigned startEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     // Full path of a sound file, or empty after logging (once per file) why it cannot be played.
     std::string resolveSound(const std::string& file);
     // Logs once per file that it could not be decoded.

@@ -66,7 +66,7 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
     call.played = true;
 }
 
-unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+unsigned RecordingAudio::startEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     Call& call = record("playEffect", file);
     call.loop = loop;
     call.pitch = pitch;

@@ -34,7 +34,6 @@ public:
     float getBackgroundMusicVolume() const override { return musicVolume_; }
     void setBackgroundMusicVolume(float volume) override;
 
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     bool isEffectPlaying(unsigned id) const override;
@@ -45,6 +44,9 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     std::string currentMusic() const { return music_; }
     void clearCalls() { calls_.clear(); }
+
+protected:
+    unsigned startEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
 
 private:
     Call& record(const std::string& op, const std::string& file = {});

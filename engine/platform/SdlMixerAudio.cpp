@@ -164,7 +164,7 @@ void SdlMixerAudio::applyVolume(int channel) {
     Mix_Volume(channel, mixerVolume(channelGain_[channel] * effectsVolume_));
 }
 
-unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+unsigned SdlMixerAudio::startEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     Sound* sound = effect(file, pitch);
     if (!sound || !sound->chunk) return 0;
     int channel = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);

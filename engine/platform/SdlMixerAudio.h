@@ -30,7 +30,6 @@ public:
     float getBackgroundMusicVolume() const override { return musicVolume_; }
     void setBackgroundMusicVolume(float volume) override;
 
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     bool isEffectPlaying(unsigned id) const override;
@@ -39,6 +38,9 @@ public:
     void setEffectsVolume(float volume) override;
 
     static constexpr int kChannels = 32;
+
+protected:
+    unsigned startEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
 
 private:
     struct Sound; // a decoded effect, at one pitch

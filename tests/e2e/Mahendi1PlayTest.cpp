@@ -50,10 +50,7 @@ protected:
         ASSERT_TRUE(game->ready()) << game->error();
         game->drawOnlyForShots();
         // Sounds carry the game time they were played at.
-        eng::AudioEngine::setFactory([] {
-            return std::make_unique<eng::RecordingAudio>(
-                [] { return eng::Director::getInstance()->getTotalTime(); });
-        });
+        veil_test::recordAudioWithGameTime();
         DesktopActivity::install({});
         player = std::make_unique<ScriptedPlayer>(*game);
         // Entered as the hand-and-leg spa's Next enters it: the level and view numbers, then a 1.5 s fade.

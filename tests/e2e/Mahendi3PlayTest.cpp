@@ -48,10 +48,7 @@ protected:
         game->drawOnlyForShots();
         // The sound log carries the game time.
         eng::AudioEngine::end();
-        eng::AudioEngine::setFactory([] {
-            return std::make_unique<eng::RecordingAudio>(
-                [] { return eng::Director::getInstance()->getTotalTime(); });
-        });
+        veil_test::recordAudioWithGameTime();
         DesktopActivity::Options options;
         options.initGameAtStart = false;
         activity = DesktopActivity::install(options);

@@ -11,6 +11,8 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/EventListenerTouch.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/RecordingAudio.h"
 
 #include <string>
 #include <vector>
@@ -268,6 +270,59 @@ TEST_F(DirectorTest, NoInputWhileATransitionRuns) {
     input().touchBegan(3, 5, 5);
     input().keyReleased(KeyCode::KEY_BACK);
     EXPECT_EQ(heard, (Lines{"b:began", "b:key"}));
+}
+
+// A scene that has started to leave keeps running its actions, timers and listeners, but the effects
+// they ask for do not start: from the replace on, through the transition, while the incoming scene's
+// own effects play.
+TEST_F(DirectorTest, AnEffectAskedForByALeavingSceneDoesNotStart) {
+    AudioEngine::setFactory([] { return std::make_unique<RecordingAudio>(); });
+    auto play = [](const char* file) { return [file] { AudioEngine::getInstance()->playEffect(file); }; };
+    auto later = [&](Node* node, const char* file) {
+        node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create(play(file))}));
+    };
+    Scene* a = make("a");
+    Scene* b = make("b");
+    auto* onA = Node::create();
+    auto* onB = Node::create();
+    // Kept: b waits through frames before it is asked for, the nodes are asked about once gone.
+    const RefPtr<Node> keep[] = {RefPtr<Node>(b), RefPtr<Node>(onA), RefPtr<Node>(onB)};
+    a->addChild(onA);
+    b->addChild(onB);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](KeyCode, Event*) { play("a_key")(); };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, onA);
+    director()->runWithScene(a);
+    step();
+    later(onA, "a_before");
+    step(2);
+    EXPECT_FALSE(director()->isLeaving(onA));
+
+    later(onA, "a_pending"); // due in the frame that still runs before the scene change
+    onA->scheduleOnce([&](float) { play("a_timer")(); }, 0.6f, "timer");
+    later(onB, "b_entering");
+    director()->replaceScene(TransitionFade::create(1.0f, b));
+    EXPECT_TRUE(director()->isLeaving(onA)) << "from the replace on";
+    EXPECT_FALSE(director()->isLeaving(onB));
+    input().keyReleased(KeyCode::KEY_BACK);
+    step();
+    ASSERT_TRUE(director()->isInTransition());
+    EXPECT_TRUE(director()->isLeaving(onA));
+    EXPECT_FALSE(director()->isLeaving(onB));
+    step(3); // the timer is due while the transition runs
+    EXPECT_TRUE(director()->isLeaving(onA));
+    step(2);
+    EXPECT_FALSE(director()->isInTransition());
+    EXPECT_FALSE(director()->isLeaving(onA)) << "gone";
+    EXPECT_FALSE(director()->isLeaving(onB));
+    AudioEngine::getInstance()->playEffect("outside");
+
+    Lines started;
+    for (const auto& call : dynamic_cast<RecordingAudio&>(*AudioEngine::getInstance()).calls())
+        if (call.op == "playEffect") started.push_back(call.file);
+    EXPECT_EQ(started, (Lines{"a_before", "b_entering", "outside"}));
+    AudioEngine::end();
+    AudioEngine::setFactory(nullptr);
 }
 
 TEST_F(DirectorTest, PauseStopsActionsAndSchedulesButNotInputOrDrawing) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the game asked of the audio player: the test worlds install the recording player, and every
 // test reads it through here.
+#include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/RecordingAudio.h"
 
@@ -8,6 +9,14 @@
 #include <vector>
 
 namespace veil_test {
+
+// From the next audio engine made on: the recording player, each call stamped with the game time.
+inline void recordAudioWithGameTime() {
+    eng::AudioEngine::setFactory([] {
+        return std::make_unique<eng::RecordingAudio>(
+            [] { return eng::Director::getInstance()->getTotalTime(); });
+    });
+}
 
 inline eng::RecordingAudio& recordedAudio() {
     return dynamic_cast<eng::RecordingAudio&>(*eng::AudioEngine::getInstance());

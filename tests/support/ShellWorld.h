@@ -68,10 +68,7 @@ public:
         // What the hosts connect: the director's purge empties the texture cache of unused textures.
         director->setPurgeTexturesHook([] { eng::TextureCache::getInstance().removeUnusedTextures(); });
         eng::AudioEngine::end();
-        eng::AudioEngine::setFactory([] {
-            return std::make_unique<eng::RecordingAudio>(
-                [] { return eng::Director::getInstance()->getTotalTime(); });
-        });
+        veil_test::recordAudioWithGameTime();
         auto boxes = std::make_unique<eng::RecordingMessageBox>();
         boxes_ = boxes.get();
         eng::MessageBoxBackend::setInstance(std::move(boxes));
