@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/popups/PopUpClose.h"
+#include "game/popups/PopUpStack.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/Helpers.h"
 #include "game/shell/WritablePicture.h"
@@ -75,6 +76,7 @@ bool RingAlert::init() {
     closeButton_->addClickEventListener([this](Ref* sender) { onwebClose(sender); });
     closeButton_->setPosition(landscape() ? Vec2(885, 655) : Vec2(655, 885));
     poster_->addChild(closeButton_);
+    takeTapsOnPicture(this, poster_);
 
     listenToTouches();
     sendDocumentRequest();

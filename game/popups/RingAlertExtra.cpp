@@ -11,6 +11,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Sprite.h"
 #include "game/popups/PopUpClose.h"
+#include "game/popups/PopUpStack.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/DesignScale.h"
@@ -67,9 +68,14 @@ bool RingAlertExtra::init() {
         buildExitDialog();
     else if (AlertIndexEx == kSocialDialog)
         buildSocialDialog();
+    if (picture_) takeTapsOnPicture(this, picture_);
 
     addMenuItem();
     return true;
+}
+
+bool RingAlertExtra::isTouchEnabled() const {
+    return touchListener_->isEnabled();
 }
 
 void RingAlertExtra::onExit() {

@@ -1,8 +1,9 @@
 #pragma once
 // The dialog pop-up: one layer that builds the dialog AlertIndexEx names at its creation, the exit
 // dialog (51: yes / no on the title screen, close / not now / rate in a level) or the social dialog (3).
-// The opener adds it with its z order and tag 1005. It never pauses the engine, has no key handling of
-// its own and consumes no touch: the screen beneath hears every tap too, unless it switched itself off.
+// The opener adds it with its z order and tag 1005. It never pauses the engine and has no key handling
+// of its own. A tap on its picture is its alone (PopUpStack.h); the screen beneath hears every other
+// tap too, unless it switched itself off.
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -50,6 +51,7 @@ public:
     // Facebook, twitter, youtube, privacy.
     eng::Sprite* socialButton(int index) const { return socialButtons_.at(static_cast<std::size_t>(index)); }
     eng::EventListenerTouchAllAtOnce* touchListener() const { return touchListener_; }
+    bool isTouchEnabled() const;
 
 private:
     void buildExitDialog();

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/popups/GameName.h"
 #include "game/popups/PopUpClose.h"
+#include "game/popups/PopUpStack.h"
 #include "game/shell/AdmobHelper.h"
 #include "game/shell/Helpers.h"
 #include "game/web/MakerLinks.h"
@@ -141,6 +142,7 @@ void RingAlert_MoreGame::buildList(bool shown) {
     panel_->setScale(0);
     panel_->setVisible(shown);
     addChild(panel_);
+    takeTapsOnPicture(this, panel_);
     const Size panelSize = panel_->getContentSize();
 
     const int tiles = tileCount();

@@ -33,7 +33,8 @@ public:
     // The full path of the pop-up's document file, once its body has been written.
     const std::string& documentPath() const { return documentPath_; }
 
-    // Every touch of the screen, never taken from the screen below. Began does nothing here, moved logs
+    // Every touch of the screen; only those on the shown picture are taken from the screen below
+    // (PopUpStack.h). Began does nothing here, moved logs
     // "Move: X= %f  and  Y=%f" with the first touch, ended does nothing.
     virtual void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);

@@ -15,6 +15,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MoreGamesChoice.h"
@@ -161,7 +162,7 @@ void LastScreen::DelayTask(int code) {
         case MoreGamesChoice::InGameList:
             TouchStatus(false);
             AlertIndex_MoreGame = 200;
-            if (auto* list = RingAlert_MoreGame::create()) addChild(list, 101, kMoreGamesListTag);
+            if (auto* list = RingAlert_MoreGame::create()) addPopUp(this, list, 101, kMoreGamesListTag);
             break;
         }
         break;

@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/MoreGamesChoice.h"
 #include "game/shell/AdmobHelper.h"
@@ -241,7 +242,7 @@ void LevelSelect::onMoreGame(Ref*) {
     case MoreGamesChoice::InGameList:
         TouchStatus(false);
         AlertIndex_MoreGame = 200;
-        if (auto* list = RingAlert_MoreGame::create()) addChild(list, 101, kMoreGamesListTag);
+        if (auto* list = RingAlert_MoreGame::create()) addPopUp(this, list, 101, kMoreGamesListTag);
         break;
     }
 }

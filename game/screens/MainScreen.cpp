@@ -17,6 +17,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlert.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
@@ -192,7 +193,7 @@ void MainScreen::startTitleRocking() {
 void MainScreen::openWebPoster() {
     isSplash = true;
     AlertIndex = 201;
-    if (auto* poster = RingAlert::create()) addChild(poster, 102, kWebPosterTag);
+    if (auto* poster = RingAlert::create()) addPopUp(this, poster, 102, kWebPosterTag);
     log("web poster");
 }
 
@@ -202,7 +203,7 @@ void MainScreen::ForMoreAlert() {
     AlertIndex_MoreGame = 200;
     // Downloads the list and its icons while out of sight.
     if (auto* list = RingAlert_MoreGame::create()) {
-        addChild(list, 101, kMoreGamesListTag);
+        addPopUp(this, list, 101, kMoreGamesListTag);
         list->setPosition(Vec2(50000, 6000));
         list->setScale(0);
     }
@@ -364,7 +365,7 @@ void MainScreen::onMoreGame(Ref*) {
     isLoadMoreGames = true;
     TouchStatus(false);
     AlertIndex_MoreGame = 200;
-    if (auto* list = RingAlert_MoreGame::create()) addChild(list, 101, kDialogTag);
+    if (auto* list = RingAlert_MoreGame::create()) addPopUp(this, list, 101, kDialogTag);
 }
 
 void MainScreen::onRateUs(Ref*) {
@@ -385,7 +386,7 @@ void MainScreen::onSocial(Ref*) {
     pressPulse(infoItem_);
     TouchStatus(false);
     AlertIndexEx = 3;
-    if (auto* dialog = RingAlertExtra::create()) addChild(dialog, 105, kDialogTag);
+    if (auto* dialog = RingAlertExtra::create()) addPopUp(this, dialog, 105, kDialogTag);
 }
 
 void MainScreen::onKeyReleased(KeyCode, Event*) {
@@ -395,5 +396,5 @@ void MainScreen::onKeyReleased(KeyCode, Event*) {
     playEffectOnce("button.mp3");
     TouchStatus(false);
     AlertIndexEx = 51;
-    if (auto* dialog = RingAlertExtra::create()) addChild(dialog, 101, kDialogTag);
+    if (auto* dialog = RingAlertExtra::create()) addPopUp(this, dialog, 101, kDialogTag);
 }

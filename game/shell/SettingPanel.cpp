@@ -14,6 +14,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
@@ -197,7 +198,7 @@ void SettingPanel::onMoreGame(Ref*) {
     if (!AdmobHelper::isInternetConnected()) return;
     if (isLoadMoreGames) {
         AlertIndex_MoreGame = 200;
-        addChild(RingAlert_MoreGame::create(), 101, kMoreGamesListTag);
+        addPopUp(this, RingAlert_MoreGame::create(), 101, kMoreGamesListTag);
     } else {
         AdmobHelper::showMoreApps(kDeveloperPageLink);
     }
@@ -241,5 +242,5 @@ void SettingPanel::onKeyReleased(KeyCode, Event*) {
     if (getChildByTag(kExitDialogTag) || !menu_->isEnabled()) return;
     playEffectOnce("button.mp3");
     AlertIndexEx = 51;
-    addChild(RingAlertExtra::create(), 101, kExitDialogTag);
+    addPopUp(this, RingAlertExtra::create(), 101, kExitDialogTag);
 }

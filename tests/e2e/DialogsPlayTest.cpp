@@ -147,10 +147,9 @@ TEST_P(DialogsPlay, FaceSpaRateThreeTimesCloseThenNotNowToTheLevelMap) {
     EXPECT_EQ(std::count(opened.begin(), opened.end(), kAppStoreLink), 3);
     EXPECT_EQ(AlertIndexEx, 51) << "still live";
     EXPECT_TRUE(level->isTouchEnabled()) << "the panel leaves the level's input on";
-    // The dialog consumes nothing: the panel beneath heard the taps as well.
+    // A tap on the dialog's picture is answered by the dialog alone: the panel beneath did not hear it.
     const eng::Vec2 rate = onDialog(kLevelExitPicture, kRate);
-    EXPECT_NEAR(Setting->lastTouchLocation().x, rate.x, 0.5f);
-    EXPECT_NEAR(Setting->lastTouchLocation().y, rate.y, 0.5f);
+    EXPECT_GT(Setting->lastTouchLocation().distance(Setting->convertToNodeSpace(rate)), 1.0f);
 
     tapAndTimeTheClose(onDialog(kLevelExitPicture, kLevelClose), dialog.get());
     EXPECT_EQ(dialog->getParent(), nullptr);
