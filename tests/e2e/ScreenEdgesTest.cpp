@@ -9,6 +9,7 @@
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
 #include "game/popups/MyAds.h"
+#include "game/popups/RingAlert.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/MainScreen.h"
 #include "game/shell/ScreenManager.h"
@@ -241,6 +242,11 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheWebPopUps) {
     world.until(std::max(world.now(), 3.2f));
     EXPECT_EQ(cutsOnScreen(), "") << "the poster";
 
+    // the poster covers the more-games button: close it first
+    auto* poster = dynamic_cast<RingAlert*>(screen->getChildByTag(102));
+    ASSERT_NE(poster, nullptr);
+    world.tapOn(poster->closeButton());
+    world.advance(1.2f);
     ASSERT_TRUE(LocalWebService::frameUntil([] { return isLoadedAllImageFromServer == 1; }));
     world.tapOn(screen->moreGamesItem());
     ASSERT_NE(dynamic_cast<RingAlert_MoreGame*>(screen->getChildByTag(1005)), nullptr);
