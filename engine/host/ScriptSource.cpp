@@ -1,24 +1,22 @@
 #include "engine/host/ScriptSource.h"
 
 #include "engine/host/ScriptCommand.h"
+#include "engine/platform/FileUtils.h"
 
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <fcntl.h>
 #include <mutex>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace eng {
 namespace {
 
 // The largest script file read: a script of hand-written or generated moves takes kilobytes.
-constexpr off_t kMaxScriptBytes = 4 << 20;
+constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 // One line without its newline, like std::getline, but never more than one character past the longest
 // line a script may hold: that much is enough for the parse to refuse it, and a stream without a newline
@@ -34,42 +32,17 @@ bool readScriptLine(std::istream& in, std::string& line) {
     return !line.empty();
 }
 
-// The whole file when it is a regular file of at most kMaxScriptBytes; empty `why` on success. Opening
-// never blocks, so a FIFO in its place is refused instead of holding the start.
+// The whole file through the files' checked open, so a FIFO or a device in its place is refused instead
+// of holding the start; empty `why` on success.
 bool readScriptText(const std::string& path, std::string& text, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        why = std::strerror(errno);
+    std::vector<std::uint8_t> data;
+    bool missing = false;
+    if (!FileUtils::readRegularFile(path, kMaxScriptBytes, data, &missing, &why)) {
+        if (missing) why = std::strerror(ENOENT);
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = "not a regular file";
-        return false;
-    }
-    const std::string tooLarge = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
-    if (st.st_size > kMaxScriptBytes) {
-        ::close(fd);
-        why = tooLarge;
-        return false;
-    }
-    char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n < 0) why = std::strerror(errno);
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > static_cast<std::size_t>(kMaxScriptBytes)) { // grew while being read
-            why = tooLarge;
-            break;
-        }
-    }
-    ::close(fd);
-    return why.empty();
+    text.assign(data.begin(), data.end());
+    return true;
 }
 
 class LinesSource : public ScriptSource {
