@@ -61,10 +61,6 @@ bool FrameBuffer::init(std::string* error) {
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -76,7 +72,6 @@ bool FrameBuffer::init(std::string* error) {
 
 FrameBuffer::~FrameBuffer() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (stencil_) glDeleteRenderbuffers(1, &stencil_);
     if (ownsColor_ && color_) glDeleteTextures(1, &color_);
 }
 

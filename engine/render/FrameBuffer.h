@@ -10,8 +10,9 @@
 
 namespace eng {
 
-// An offscreen RGBA8 colour texture with a stencil buffer: the target of render textures and of the
-// headless screen. Rows are bottom first in GL; readPixels turns them top first.
+// An offscreen RGBA8 colour texture and nothing else (no drawing here tests depth or stencil, and a
+// buffer of either costs the driver memory and fill): the target of render textures and of the headless
+// screen. Rows are bottom first in GL; readPixels turns them top first.
 class FrameBuffer {
 public:
     // Creates a colour texture of its own. Needs a current GL context; returns null (and says why) on
@@ -32,7 +33,7 @@ public:
     // All of it as a drawing target, one point per pixel.
     RenderTarget target() const {
         return RenderTarget{
-            fbo_, 0, 0, width_, height_, static_cast<float>(width_), static_cast<float>(height_)};
+            fbo_, 0, 0, width_, height_, static_cast<float>(width_), static_cast<float>(height_), color_};
     }
     // Binds it for drawing and sets the viewport to all of it.
     void bind() const;
@@ -47,7 +48,6 @@ private:
     int height_ = 0;
     GLuint fbo_ = 0;
     GLuint color_ = 0;
-    GLuint stencil_ = 0;
     bool ownsColor_ = false;
 };
 

@@ -32,7 +32,11 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
         box.y0 = std::min(box.y0, y);
         box.y1 = y + 1;
     }
-    return box.empty() ? PixelBox{} : box;
+    if (box.empty()) return {};
+    box.opaque = true;
+    for (std::size_t i = 3; box.opaque && i < std::size_t(width) * std::size_t(height) * 4; i += 4)
+        box.opaque = rgba[i] == 255;
+    return box;
 }
 
 bool PictureDecoder::Job::wait(std::vector<std::uint8_t>& premultiplied, PixelBox& visible,

@@ -18,9 +18,11 @@ namespace eng {
 void premultiplyAlpha(std::vector<std::uint8_t>& rgba);
 
 // The pixels of a picture that are not wholly transparent: columns x0 to x1 - 1, rows y0 to y1 - 1 (row 0
-// at the top); empty when every pixel is.
+// at the top); empty when every pixel is. Opaque when every pixel has full alpha (drawn unblended, and it
+// hides what lies under it).
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool opaque = false;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };

@@ -16,8 +16,8 @@ Renderer* currentRenderer = nullptr;
 constexpr std::size_t kMaxQuadsPerDraw = 16384;
 
 template <typename Command>
-bool sameBatch(const Command& c, GLuint texture, const GLProgram* program, BlendFunc blend) {
-    return c.texture == texture && c.program == program && c.blend == blend;
+bool sameBatch(const Command& c, GLuint texture, const GLProgram* program, BlendFunc blend, bool opaque) {
+    return c.texture == texture && c.program == program && c.blend == blend && c.opaque == opaque;
 }
 
 } // namespace
@@ -47,6 +47,7 @@ Renderer::Renderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    opaqueTextures_.insert(white_);
 
     clips_.emplace_back();
     currentRenderer = this;
@@ -100,7 +101,82 @@ bool transparent(const Vertex& v) {
     return v.r == 0 && v.g == 0 && v.b == 0 && v.a == 0;
 }
 
+// A source of full alpha replaces the destination under these: drawing it unblended is the same.
+bool opaqueSourceReplaces(BlendFunc blend) {
+    return (blend.src == GL_ONE || blend.src == GL_SRC_ALPHA) &&
+           (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ZERO);
+}
+
+// The axis-aligned rectangle the quad is, in either winding.
+bool axisAligned(const Quad& q) {
+    const bool upright = q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+    const bool turned = q.bl.x == q.br.x && q.tl.x == q.tr.x && q.bl.y == q.tl.y && q.br.y == q.tr.y;
+    return upright || turned;
+}
+
 } // namespace
+
+void Renderer::setTextureOpaque(GLuint texture, bool opaque) {
+    if (texture == 0 || texture == white_) return;
+    if (opaque)
+        opaqueTextures_.insert(texture);
+    else
+        opaqueTextures_.erase(texture);
+}
+
+bool Renderer::isTextureOpaque(GLuint texture) const {
+    return opaqueTextures_.count(texture) != 0;
+}
+
+// The textured program gives texel times vertex colour: with both at full alpha the fragment is opaque.
+bool Renderer::drawsOpaque(const Quad* quads, std::size_t count, GLuint texture, bool textured,
+                           BlendFunc blend) const {
+    if (!textured || !opaqueSourceReplaces(blend) || !isTextureOpaque(texture)) return false;
+    return std::all_of(quads, quads + count, [](const Quad& q) {
+        return q.bl.a == 255 && q.br.a == 255 && q.tl.a == 255 && q.tr.a == 255;
+    });
+}
+
+// Whether the quad's inside holds the centre of every pixel the target (and its clip) can draw: then
+// nothing drawn before it in the same pass shows. Pixel edges, not centres, are compared, so no centre
+// lies on the quad's own edge and the rasteriser's edge rules cannot tell.
+bool Renderer::coversTarget(const Quad& quad) const {
+    if (!axisAligned(quad)) return false;
+    const RenderTarget& target = currentTarget();
+    if (!(target.width > 0 && target.height > 0)) return false;
+    int x0 = target.viewportX, y0 = target.viewportY;
+    int x1 = x0 + target.viewportWidth, y1 = y0 + target.viewportHeight;
+    if (scissor_) {
+        x0 = std::max(x0, scissorBox_[0]);
+        y0 = std::max(y0, scissorBox_[1]);
+        x1 = std::min(x1, scissorBox_[0] + scissorBox_[2]);
+        y1 = std::min(y1, scissorBox_[1] + scissorBox_[3]);
+    }
+    const Box box = boxOf(quad);
+    const double sx = target.viewportWidth / double(target.width);
+    const double sy = target.viewportHeight / double(target.height);
+    return target.viewportX + box.x0 * sx <= x0 && target.viewportX + box.x1 * sx >= x1 &&
+           target.viewportY + box.y0 * sy <= y0 && target.viewportY + box.y1 * sy >= y1;
+}
+
+// One pass shares its target and clip (changing either renders first), so the last opaque quad over the
+// whole of it hides every quad drawn before it in the pass.
+void Renderer::leaveOutHidden(std::vector<Command>& batches) {
+    for (std::size_t b = batches.size(); b-- > 0;) {
+        const Command& batch = batches[b];
+        if (!batch.opaque) continue;
+        for (std::size_t q = batch.firstQuad + batch.quadCount; q-- > batch.firstQuad;) {
+            if (!coversTarget(sorted_[q])) continue;
+            frame_.hiddenQuads += static_cast<unsigned>(q);
+            sorted_.erase(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(q));
+            batches.erase(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(b));
+            batches.front().quadCount -= q - batches.front().firstQuad;
+            for (Command& kept : batches)
+                kept.firstQuad = kept.firstQuad > q ? kept.firstQuad - q : 0;
+            return;
+        }
+    }
+}
 
 bool Renderer::canShow(const Quad& quad, BlendFunc blend) const {
     const Box box = boxOf(quad);
@@ -129,26 +205,26 @@ void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, Bl
     GLProgram* glProgram = programs_.get(program);
     if (!glProgram) return;
     const std::size_t first = quads_.size();
-    const bool onScreen = targets_.empty();
     for (std::size_t i = 0; i < count; ++i) {
         if (!canShow(quads[i], blend)) {
             ++frame_.skippedQuads;
             continue;
         }
         quads_.push_back(quads[i]);
-        if (onScreen) frame_.screenArea += area(quads[i]);
     }
     count = quads_.size() - first;
     if (count == 0) return;
+    const bool opaque = !drawingEverything_ && drawsOpaque(quads_.data() + first, count, texture,
+                                                           program == ProgramCache::kTextured, blend);
     if (!commands_.empty()) {
         Command& last = commands_.back();
         if (last.globalZ == globalZ && last.firstQuad + last.quadCount == first &&
-            sameBatch(last, texture, glProgram, blend)) {
+            sameBatch(last, texture, glProgram, blend, opaque)) {
             last.quadCount += count;
             return;
         }
     }
-    commands_.push_back(Command{globalZ, texture, glProgram, blend, first, count});
+    commands_.push_back(Command{globalZ, texture, glProgram, blend, opaque, first, count});
 }
 
 void Renderer::render() {
@@ -169,14 +245,19 @@ void Renderer::render() {
         const std::size_t at = sorted_.size();
         sorted_.insert(sorted_.end(), quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad),
                        quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad + c.quadCount));
-        if (!batches.empty() && sameBatch(batches.back(), c.texture, c.program, c.blend)) {
+        if (!batches.empty() && sameBatch(batches.back(), c.texture, c.program, c.blend, c.opaque)) {
             batches.back().quadCount += c.quadCount;
         } else {
-            batches.push_back(Command{c.globalZ, c.texture, c.program, c.blend, at, c.quadCount});
+            batches.push_back(Command{c.globalZ, c.texture, c.program, c.blend, c.opaque, at, c.quadCount});
         }
     }
     quads_.clear();
     commands_.clear();
+    if (!drawingEverything_) leaveOutHidden(batches);
+    if (targets_.empty()) {
+        for (const Quad& q : sorted_)
+            frame_.screenArea += area(q);
+    }
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Quad)), sorted_.data(),
@@ -187,7 +268,6 @@ void Renderer::render() {
     glEnableVertexAttribArray(GLProgram::kTexCoord);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     for (const Command& batch : batches) {
         for (std::size_t done = 0; done < batch.quadCount; done += kMaxQuadsPerDraw)
@@ -199,7 +279,16 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
     const RenderTarget& target = currentTarget();
     batch.program->use(target.width, target.height);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
-    glBlendFunc(batch.blend.src, batch.blend.dst);
+    if (batch.opaque) {
+        glDisable(GL_BLEND);
+        frame_.opaqueQuads += static_cast<unsigned>(quadCount);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(batch.blend.src, batch.blend.dst);
+    }
+    // Over an opaque picture, only an opaque source or the premultiplied blend keeps every alpha at one.
+    if (target.colorTexture && !batch.opaque && !(batch.blend == BlendFunc::premultiplied()))
+        setTextureOpaque(target.colorTexture, false);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const std::size_t base = firstQuad * sizeof(Quad);
     auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
@@ -218,6 +307,7 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
             target.height,
             batch.texture,
             batch.blend,
+            !batch.opaque,
             record_.quads.size(),
             quadCount};
         const auto from = sorted_.begin() + static_cast<std::ptrdiff_t>(firstQuad);
@@ -248,6 +338,7 @@ void Renderer::clear(float r, float g, float b, float a) {
     // Stored premultiplied, like everything drawn.
     glClearColor(r * a, g * a, b * a, a);
     glClear(GL_COLOR_BUFFER_BIT);
+    setTextureOpaque(currentTarget().colorTexture, a >= 1);
     applyClip();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -18,6 +19,8 @@ struct FrameStats {
     unsigned drawCalls = 0;
     unsigned quads = 0;
     unsigned skippedQuads = 0; // queued but unable to show (see addQuads)
+    unsigned hiddenQuads = 0;  // queued but wholly covered by an opaque quad drawn later (see render)
+    unsigned opaqueQuads = 0;  // drawn without blending
     double screenArea = 0;     // points covered by the quads drawn on the screen, overlaps counted again
 };
 
@@ -33,6 +36,7 @@ struct FrameRecord {
         float targetWidth, targetHeight;
         GLuint texture;
         BlendFunc blend;
+        bool blending;                    // off for quads known to be opaque
         std::size_t firstQuad, quadCount; // into quads
     };
     std::vector<Quad> quads;
@@ -41,7 +45,9 @@ struct FrameRecord {
 
 // The one renderer of a GL context. Nodes queue quads while the scene is visited (in draw order); render()
 // draws the queue sorted by global z (stable, so draw order breaks ties) and batches consecutive quads
-// that share texture, program and blend function into one draw call.
+// that share texture, program and blend function into one draw call. Quads known to be opaque (an opaque
+// texture, full vertex alpha, a blend that then writes the source alone) are drawn without blending, and
+// what an opaque quad over the whole target (or clip) drawn later hides is not drawn at all.
 class Renderer {
 public:
     // Needs a current GL context; becomes the current renderer.
@@ -91,6 +97,15 @@ public:
     void pushClip(float x, float y, float width, float height);
     void popClip();
 
+    // Draws every quad queued, blended as asked: no opaque quads unblended, nothing left out under them.
+    // The pixels are the same; benchmarks and tests compare the two.
+    void setDrawingEverything(bool on) { drawingEverything_ = on; }
+
+    // Whether every texel of a texture is opaque, as its owner last said: pictures from their pixels,
+    // render textures from what was drawn into them (see render). Unknown textures are not.
+    void setTextureOpaque(GLuint texture, bool opaque);
+    bool isTextureOpaque(GLuint texture) const;
+
     ProgramCache& programs() { return programs_; }
     // A 1x1 opaque white texture, for quads of plain colour.
     GLuint whiteTexture() const { return white_; }
@@ -104,6 +119,7 @@ private:
         GLuint texture;
         GLProgram* program;
         BlendFunc blend;
+        bool opaque;
         std::size_t firstQuad;
         std::size_t quadCount;
     };
@@ -112,6 +128,10 @@ private:
     void drawBatch(const Command& first, std::size_t firstQuad, std::size_t quadCount);
     void passEnded();
     bool canShow(const Quad& quad, BlendFunc blend) const;
+    bool drawsOpaque(const Quad* quads, std::size_t count, GLuint texture, bool textured,
+                     BlendFunc blend) const;
+    bool coversTarget(const Quad& quad) const;
+    void leaveOutHidden(std::vector<Command>& batches);
 
     ProgramCache programs_;
     std::vector<Quad> quads_;
@@ -128,8 +148,10 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
+    std::unordered_set<GLuint> opaqueTextures_;
     std::unique_ptr<FrameBuffer> scratch_;
     bool recording_ = false;
+    bool drawingEverything_ = false;
     FrameRecord record_;
     FrameRecord lastRecord_;
     bool scissor_ = false;

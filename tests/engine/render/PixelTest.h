@@ -21,6 +21,26 @@ inline Pixel pixelAt(const std::vector<std::uint8_t>& rgba, int width, int heigh
     return {p[0], p[1], p[2], p[3]};
 }
 
+// An upright rectangle in the target's points, the whole texture over it, of one premultiplied colour.
+inline eng::Quad rectQuad(float x, float y, float w, float h, Pixel premultiplied = {255, 255, 255, 255}) {
+    eng::Quad q;
+    auto set = [&](eng::Vertex& v, float vx, float vy, float u, float tv) {
+        v.x = vx;
+        v.y = vy;
+        v.u = u;
+        v.v = tv;
+        v.r = static_cast<std::uint8_t>(premultiplied[0]);
+        v.g = static_cast<std::uint8_t>(premultiplied[1]);
+        v.b = static_cast<std::uint8_t>(premultiplied[2]);
+        v.a = static_cast<std::uint8_t>(premultiplied[3]);
+    };
+    set(q.bl, x, y, 0, 1);
+    set(q.br, x + w, y, 1, 1);
+    set(q.tl, x, y + h, 0, 0);
+    set(q.tr, x + w, y + h, 1, 0);
+    return q;
+}
+
 MATCHER_P2(NearPixel, expected, tolerance, "") {
     for (int i = 0; i < 4; ++i)
         if (std::abs(arg[i] - expected[i]) > tolerance) return false;

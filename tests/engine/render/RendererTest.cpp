@@ -5,25 +5,7 @@ namespace {
 
 using test::NearPixel;
 using test::Pixel;
-
-eng::Quad rectQuad(float x, float y, float w, float h, Pixel premultiplied = {255, 255, 255, 255}) {
-    eng::Quad q;
-    auto set = [&](eng::Vertex& v, float vx, float vy, float u, float tv) {
-        v.x = vx;
-        v.y = vy;
-        v.u = u;
-        v.v = tv;
-        v.r = static_cast<std::uint8_t>(premultiplied[0]);
-        v.g = static_cast<std::uint8_t>(premultiplied[1]);
-        v.b = static_cast<std::uint8_t>(premultiplied[2]);
-        v.a = static_cast<std::uint8_t>(premultiplied[3]);
-    };
-    set(q.bl, x, y, 0, 1);
-    set(q.br, x + w, y, 1, 1);
-    set(q.tl, x, y + h, 0, 0);
-    set(q.tr, x + w, y + h, 1, 0);
-    return q;
-}
+using test::rectQuad;
 
 GLuint solidTexture(Pixel premultiplied) {
     GLuint name = 0;

@@ -99,5 +99,7 @@ TEST(LevelEntryTextures, LevelLeftWhileItsPicturesDecodeIsHarmless) {
     ScreenManager::onFaceSpa();
     world.advance(2);
     EXPECT_EQ(world.topClass(), "FaceSpa");
-    EXPECT_GT(eng::Renderer::current()->lastFrameStats().quads, 20u);
+    // Its layers as queued: most lie under the eraser's opaque canvas, which hides them from the draw.
+    const eng::FrameStats stats = eng::Renderer::current()->lastFrameStats();
+    EXPECT_GT(stats.quads + stats.hiddenQuads, 20u);
 }

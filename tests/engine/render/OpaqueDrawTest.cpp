@@ -1,0 +1,196 @@
+// Opaque quads drawn unblended and what they hide left out: the same pixels as drawing every quad
+// blended, with the hidden quads counted.
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/PixelTest.h"
+#include "engine/render/ProgramCache.h"
+
+#include <functional>
+
+namespace {
+
+using test::Pixel;
+using test::rectQuad;
+
+// Two texels side by side, so a sampled picture is not one colour.
+GLuint texture(Pixel left, Pixel right) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    std::uint8_t texels[8];
+    for (int i = 0; i < 4; ++i) {
+        texels[i] = static_cast<std::uint8_t>(left[i]);
+        texels[4 + i] = static_cast<std::uint8_t>(right[i]);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    return name;
+}
+
+struct Textures {
+    GLuint opaque = 0;                         // said to be opaque, and is
+    GLuint translucent = 0;                    // half alpha on one side
+    std::unique_ptr<eng::FrameBuffer> picture; // a render target, 64 x 64
+};
+
+struct Case {
+    const char* name;
+    std::function<void(eng::Renderer&, Textures&)> draw;
+    unsigned hidden;
+};
+
+const auto normal = eng::BlendFunc::premultiplied();
+
+// Layers under whatever comes last: a plain quad, a translucent picture, one in another blend.
+void layers(eng::Renderer& r, Textures& t) {
+    r.addQuad(rectQuad(0, 0, 40, 40, {0, 0, 255, 255}), 0, normal, 0);
+    r.addQuad(rectQuad(10, 10, 50, 30), t.translucent, normal, 0);
+    r.addQuad(rectQuad(20, 5, 30, 50, {0, 100, 0, 100}), 0, eng::BlendFunc::additive(), 0);
+}
+
+// The render target filled opaque, then drawn into as a level's snapshot is.
+void snapshot(eng::Renderer& r, Textures& t) {
+    r.pushTarget(t.picture->target());
+    r.clear(0, 0, 0, 1);
+    r.addQuad(rectQuad(8, 8, 30, 30), t.translucent, normal, 0);
+    r.popTarget();
+}
+
+const Case kCases[] = {
+    {"an opaque quad over the screen hides the layers before it",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, normal, 0);
+         r.addQuad(rectQuad(5, 5, 10, 10, {128, 0, 0, 128}), 0, normal, 0);
+     },
+     3},
+    {"a plain colour of full alpha over the screen hides too",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(-5, -5, 80, 80, {0, 0, 0, 255}), 0, normal, 0);
+     },
+     3},
+    {"the cover drawn lower in global z hides nothing above it",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, normal, -1);
+     },
+     0},
+    {"a cover short of full alpha hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64, {254, 254, 254, 254}), t.opaque, normal, 0);
+     },
+     0},
+    {"a translucent picture over the screen hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.translucent, normal, 0);
+     },
+     0},
+    {"an additive cover hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, eng::BlendFunc::additive(), 0);
+     },
+     0},
+    {"the alpha-mask program is not opaque",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, normal, 0, eng::ProgramCache::kAlphaMask);
+     },
+     0},
+    {"a cover half a pixel short of the edge hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 63.5f), t.opaque, normal, 0);
+     },
+     0},
+    {"a cover of the clip hides what the clip shows",
+     [](eng::Renderer& r, Textures& t) {
+         r.pushClip(4, 4, 20, 20);
+         layers(r, t);
+         r.addQuad(rectQuad(4, 4, 20, 20), t.opaque, normal, 0);
+         r.popClip();
+     },
+     3},
+    {"a render target filled opaque, shown over the screen, hides the layers",
+     [](eng::Renderer& r, Textures& t) {
+         snapshot(r, t);
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
+     },
+     3},
+    {"a render target erased after its fill hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         snapshot(r, t);
+         r.pushTarget(t.picture->target());
+         r.addQuad(rectQuad(10, 10, 8, 8), 0, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
+         r.popTarget();
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
+     },
+     0},
+    {"a render target cleared transparent hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         r.pushTarget(t.picture->target());
+         r.clear(0, 0, 0, 0);
+         r.popTarget();
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
+     },
+     0},
+};
+
+class OpaqueDraw : public test::PixelTest {};
+
+} // namespace
+
+TEST_F(OpaqueDraw, LeavesOutOnlyWhatAnOpaqueQuadHidesAndKeepsThePixels) {
+    Textures t;
+    t.opaque = texture({200, 10, 30, 255}, {10, 220, 60, 255});
+    t.translucent = texture({120, 0, 0, 128}, {0, 90, 0, 255});
+    t.picture = eng::FrameBuffer::create(64, 64);
+    ASSERT_TRUE(t.picture);
+    renderer->setTextureOpaque(t.opaque, true);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> shown[2];
+        eng::FrameStats stats[2];
+        for (int skipping = 0; skipping < 2; ++skipping) {
+            renderer->setDrawingEverything(skipping == 0);
+            renderer->beginFrame(screen);
+            renderer->clear(0.2f, 0.3f, 0.4f, 1);
+            c.draw(*renderer, t);
+            renderer->endFrame();
+            shown[skipping] = gl->readPixels();
+            stats[skipping] = renderer->lastFrameStats();
+        }
+        EXPECT_TRUE(shown[0] == shown[1]) << "the pixels differ with the hidden quads left out";
+        EXPECT_EQ(stats[0].hiddenQuads, 0u);
+        EXPECT_EQ(stats[0].opaqueQuads, 0u);
+        EXPECT_EQ(stats[1].hiddenQuads, c.hidden);
+        EXPECT_EQ(stats[1].quads + stats[1].hiddenQuads, stats[0].quads);
+    }
+    glDeleteTextures(1, &t.opaque);
+    glDeleteTextures(1, &t.translucent);
+}
+
+TEST(OpaquePictures, TheDecoderTellsAPictureOfFullAlphaEverywhere) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> rgba; // 2 x 2
+        bool opaque;
+    } cases[] = {
+        {"every pixel at full alpha", {9, 9, 9, 255, 0, 0, 0, 255, 1, 2, 3, 255, 255, 255, 255, 255}, true},
+        {"the last pixel short of it", {9, 9, 9, 255, 0, 0, 0, 255, 1, 2, 3, 255, 255, 255, 255, 254}, false},
+        {"one pixel transparent", {0, 0, 0, 0, 0, 0, 0, 255, 1, 2, 3, 255, 255, 255, 255, 255}, false},
+        {"all transparent", std::vector<std::uint8_t>(16, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(eng::visibleBox(c.rgba, 2, 2).opaque, c.opaque);
+    }
+}
