@@ -13,9 +13,18 @@
 
 namespace {
 
-eng::Texture2D* solidTexture(std::uint8_t shade) {
+// A translucent square of its own colour, blended like most of the game's sprites (a shade of 0 used to
+// give a wholly transparent texture, whose sprites the renderer rightly never drew).
+eng::Texture2D* solidTexture(int index) {
+    std::vector<std::uint8_t> rgba(32 * 32 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = static_cast<std::uint8_t>(60 + 50 * index);
+        rgba[i + 1] = static_cast<std::uint8_t>(200 - 40 * index);
+        rgba[i + 2] = 120;
+        rgba[i + 3] = 200;
+    }
     eng::Image image;
-    image.initWithRGBA(32, 32, std::vector<std::uint8_t>(32 * 32 * 4, shade));
+    image.initWithRGBA(32, 32, std::move(rgba));
     return eng::Texture2D::createWithImage(image);
 }
 
@@ -32,7 +41,7 @@ void BM_DrawSpriteFrame(benchmark::State& state) {
         const eng::RenderTarget screen = gl->screen().target();
         std::vector<eng::RefPtr<eng::Texture2D>> textures;
         for (int i = 0; i < state.range(1); ++i)
-            textures.emplace_back(solidTexture(static_cast<std::uint8_t>(40 * i)));
+            textures.emplace_back(solidTexture(static_cast<int>(i)));
         eng::RefPtr<eng::Node> root = eng::Node::create();
         for (int i = 0; i < state.range(0); ++i) {
             eng::Sprite* sprite = eng::Sprite::createWithTexture(textures[i % textures.size()].get());
@@ -50,6 +59,8 @@ void BM_DrawSpriteFrame(benchmark::State& state) {
         }
         state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
         state.counters["quads"] = renderer.lastFrameStats().quads;
+        if (renderer.lastFrameStats().quads != static_cast<unsigned>(state.range(0)))
+            state.SkipWithError("the frame drew fewer quads than it has sprites");
     }
 }
 

@@ -7,14 +7,19 @@
 // overdraw is printed. The pop-ups are measured over the screens that open them. Then the entry times of
 // every level, cold and on a second visit, and one eraser paint move at 71, 136 and 160 checkpoints.
 //
-// Each figure is the median of its repetitions: a game frame and its bare replay alternate, so a busy
-// machine slows both alike.
+// Each figure is the median of its repetitions: a game frame, the same frame with every quad drawn
+// blended (the renderer without its opaque pass: "every") and its bare replay alternate, so a busy
+// machine slows them alike. The ratios are the median of three rounds with their spread (highest less
+// lowest). A fragment census of the last frame (FragmentCensus.h) sets the fragments drawn against those
+// visible, with the opaque pass and without it.
+#include "FragmentCensus.h"
 #include "ScreenPlays.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/event/InputRouter.h"
 #include "engine/host/HeadlessGL.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
@@ -42,11 +47,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -104,6 +113,7 @@ public:
 
     bool ready() const { return gl_ != nullptr; }
     eng::Renderer& renderer() { return *renderer_; }
+    GLuint framebuffer() const { return target_.framebuffer; }
     int width() const { return gl_->width(); }
     int height() const { return gl_->height(); }
     // Settling frames go faster undrawn (render textures still draw into themselves).
@@ -168,7 +178,7 @@ public:
         glActiveTexture(GL_TEXTURE0);
         GLuint framebuffer = screen, program = 0, texture = 0;
         eng::BlendFunc blend{GL_ZERO, GL_ZERO};
-        bool scissor = false;
+        bool scissor = false, blending = true;
         float projectedW = 0, projectedH = 0;
         for (const auto& d : frame.draws) {
             if (d.framebuffer != framebuffer) {
@@ -193,6 +203,10 @@ public:
             if (d.texture != texture) {
                 texture = d.texture;
                 glBindTexture(GL_TEXTURE_2D, texture);
+            }
+            if (d.blending != blending) {
+                blending = d.blending;
+                blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
             }
             if (!(d.blend == blend)) {
                 blend = d.blend;
@@ -259,9 +273,10 @@ void backKey(Screen& screen, RawLoop& raw, const std::string& name) {
 }
 
 void printScreenHeader() {
-    std::printf("\n%-22s %9s %5s %5s %7s %6s %6s %6s %6s %5s %6s %7s %7s %6s\n", "screen", "size", "calls",
-                "quads", "skipped", "overdr", "binds", "texMB", "upd", "draw", "finish", "game", "raw",
-                "g/raw");
+    std::printf(
+        "\n%-22s %9s %5s %5s %6s %5s %7s %6s %6s %6s %6s %5s %6s %7s %7s %7s %11s %11s %6s %6s %5s %5s\n",
+        "screen", "size", "calls", "quads", "hidden", "opaq", "skipped", "overdr", "binds", "texMB", "upd",
+        "draw", "finish", "game", "every", "raw", "g/raw", "g/every", "drawn", "seen", "d/s", "d/s-e");
 }
 
 // A screen's row as printed, and its overdraw, by which the heaviest of a level's states is chosen.
@@ -275,42 +290,105 @@ void print(const Row& row) {
     std::fflush(stdout);
 }
 
-// One screen as it stands: the frames that follow, each paired with a bare replay of itself.
+// The textures a frame may sample, with their sizes: the cache's pictures, the render textures of the
+// running scene, the renderer's white.
+std::map<GLuint, std::pair<int, int>> textureSizes(eng::Renderer& renderer) {
+    std::map<GLuint, std::pair<int, int>> sizes;
+    auto& cache = eng::TextureCache::getInstance();
+    for (const std::string& key : cache.getKeys())
+        if (eng::Texture2D* t = cache.getTextureForKey(key))
+            sizes[t->getName()] = {t->getPixelsWide(), t->getPixelsHigh()};
+    std::function<void(const eng::Node*)> walk = [&](const eng::Node* node) {
+        if (auto* sprite = dynamic_cast<const eng::Sprite*>(node))
+            if (eng::Texture2D* t = sprite->getTexture())
+                sizes[t->getName()] = {t->getPixelsWide(), t->getPixelsHigh()};
+        for (const eng::Node* child : node->getChildren())
+            walk(child);
+    };
+    if (const eng::Scene* running = eng::Director::getInstance()->getRunningScene()) walk(running);
+    sizes.erase(0);
+    sizes[renderer.whiteTexture()] = {1, 1};
+    return sizes;
+}
+
+bench::Census censusOf(Screen& screen, const eng::FrameRecord& record) {
+    return bench::takeCensus(record, bench::readTextures(textureSizes(screen.renderer())), screen.width(),
+                             screen.height());
+}
+
+// The median of a handful of ratios and their spread, as printed.
+std::string ratioText(std::vector<double> ratios) {
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f+-%.2f", median(ratios), (*high - *low) / 2);
+    return text;
+}
+
+constexpr int kRounds = 3;
+
+// One screen as it stands: three rounds of the frames that follow, each frame paired with the same frame
+// drawing every quad and with a bare replay of itself.
 Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
-    std::vector<double> update, draw, finish, game, bare;
+    std::vector<double> update, draw, finish, game, every, bare, gameToRaw, gameToEvery;
     eng::Renderer& renderer = screen.renderer();
     renderer.setRecording(true);
     screen.setDrawing(true);
     frames(1);
-    for (int i = 0; i < kFramesPerScreen; ++i) {
-        const auto start = Clock::now();
-        frames(1);
-        const double total = msSince(start);
-        update.push_back(total - screen.drawMs() - screen.finishMs());
-        draw.push_back(screen.drawMs());
-        finish.push_back(screen.finishMs());
-        game.push_back(total);
-        bare.push_back(raw.draw(renderer.lastFrameRecord(), 0, screen.width(), screen.height()));
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<double> g, e, r;
+        for (int i = 0; i < kFramesPerScreen; ++i) {
+            auto start = Clock::now();
+            frames(1);
+            const double total = msSince(start);
+            update.push_back(total - screen.drawMs() - screen.finishMs());
+            draw.push_back(screen.drawMs());
+            finish.push_back(screen.finishMs());
+            g.push_back(total);
+            r.push_back(
+                raw.draw(renderer.lastFrameRecord(), screen.framebuffer(), screen.width(), screen.height()));
+            renderer.setDrawingEverything(true);
+            start = Clock::now();
+            frames(1);
+            e.push_back(msSince(start));
+            renderer.setDrawingEverything(false);
+        }
+        gameToRaw.push_back(median(g) / std::max(1e-9, median(r)));
+        gameToEvery.push_back(median(g) / std::max(1e-9, median(e)));
+        game.insert(game.end(), g.begin(), g.end());
+        every.insert(every.end(), e.begin(), e.end());
+        bare.insert(bare.end(), r.begin(), r.end());
     }
+    // The census of one frame each way; the counts of the frame drawn as the game draws it.
+    renderer.setDrawingEverything(true);
+    frames(1);
+    const bench::Census everything = censusOf(screen, renderer.lastFrameRecord());
+    // The heaviest state is chosen by what it queues, as before the opaque pass.
+    const double queued = renderer.lastFrameStats().screenArea / (double(screen.width()) * screen.height());
+    renderer.setDrawingEverything(false);
+    frames(1);
+    const bench::Census census = censusOf(screen, renderer.lastFrameRecord());
     const eng::FrameStats stats = renderer.lastFrameStats();
     renderer.setRecording(false);
     const double overdraw = stats.screenArea / (double(screen.width()) * screen.height());
-    const double g = median(game), r = median(bare);
     // A level whose play is not built yet draws its empty template: nothing to compare.
-    const bool standIn = stats.quads <= 2 && name != "title";
+    const bool standIn = stats.quads + stats.hiddenQuads <= 2 && name != "title";
     char size[16];
     std::snprintf(size, sizeof size, "%dx%d", screen.width(), screen.height());
-    char line[240];
+    char line[320];
     if (standIn) {
         std::snprintf(line, sizeof line, "%-22s %9s (not built yet: an empty level)", name.c_str(), size);
         return {line, 0};
     }
-    std::snprintf(line, sizeof line,
-                  "%-22s %9s %5u %5u %7u %6.2f %6u %6.1f %6.2f %5.2f %6.2f %7.2f %7.2f %6.2f", name.c_str(),
-                  size, stats.drawCalls, stats.quads, stats.skippedQuads, overdraw,
-                  textureChanges(renderer.lastFrameRecord()), residentTextureMB(), median(update),
-                  median(draw), median(finish), g, r, r > 0 ? g / r : 0);
-    return {line, overdraw};
+    std::snprintf(
+        line, sizeof line,
+        "%-22s %9s %5u %5u %6u %5u %7u %6.2f %6u %6.1f %6.2f %5.2f %6.2f %7.2f %7.2f %7.2f %11s %11s "
+        "%6.2f %6.2f %5.2f %5.2f",
+        name.c_str(), size, stats.drawCalls, stats.quads, stats.hiddenQuads, stats.opaqueQuads,
+        stats.skippedQuads, overdraw, textureChanges(renderer.lastFrameRecord()), residentTextureMB(),
+        median(update), median(draw), median(finish), median(game), median(every), median(bare),
+        ratioText(gameToRaw).c_str(), ratioText(gameToEvery).c_str(), census.drawn, census.visible,
+        census.ratio(), everything.ratio());
+    return {line, queued};
 }
 
 void measureScreen(Screen& screen, RawLoop& raw, const std::string& name) {
@@ -349,10 +427,12 @@ bool nextPhase(front_test::FrontWorld& world, Screen& screen, int lastPhase) {
     return after && after->level == now->level && after->number > now->number;
 }
 
-// The overdraw of the next drawn frame.
+// The overdraw of the next drawn frame, every quad drawn (the states are chosen as before the opaque pass).
 double overdrawNow(Screen& screen) {
     screen.setDrawing(true);
+    screen.renderer().setDrawingEverything(true);
     frames(1);
+    screen.renderer().setDrawingEverything(false);
     screen.setDrawing(false);
     return screen.renderer().lastFrameStats().screenArea / (double(screen.width()) * screen.height());
 }
@@ -416,8 +496,28 @@ Entry medianOf(const std::vector<Entry>& entries) {
     m.create = of(&Entry::create);
     m.build = of(&Entry::build);
     m.firstShow = of(&Entry::firstShow);
-    m.decoded = entries.front().decoded;
+    std::vector<double> decoded;
+    for (const Entry& e : entries)
+        decoded.push_back(double(e.decoded));
+    m.decoded = std::size_t(median(decoded));
     return m;
+}
+
+// Truly cold: the cache's unused pictures dropped, and the game's files out of the page cache where the
+// system lets a process drop its clean pages.
+void coldStart() {
+    eng::Director::getInstance()->purgeUnusedTextures();
+    for (const std::string& folder : eng::FileUtils::getInstance()->getSearchPaths()) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (!it->is_regular_file(error)) continue;
+            const int fd = ::open(it->path().c_str(), O_RDONLY);
+            if (fd < 0) continue;
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+    }
 }
 
 // A level entered from the level map: frames go at 60 per second of wall time (a device's pace, which
@@ -476,6 +576,7 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
     banner->removeFromParent();
 
     for (const Level& level : kLevels) {
+        coldStart();
         Entry cold = enter(screen, level);
         settle(screen, 2);
         measureScreen(screen, raw, std::string(level.name) + " first");
@@ -483,14 +584,17 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
         int heaviest = 0, phases = 0;
         if (phaseOf(world.topLayer())) {
             double most = overdrawNow(screen);
+            std::string seen = std::to_string(most);
             while (nextPhase(world, screen, 99)) {
                 const double overdraw = overdrawNow(screen);
+                seen += " " + std::to_string(overdraw);
                 ++phases;
                 if (overdraw > most) {
                     most = overdraw;
                     heaviest = phases;
                 }
             }
+            std::fprintf(stderr, "bench_screens: %s, overdraw of its phases: %s\n", level.name, seen.c_str());
         }
         ScreenManager::onLevelSelect();
         settle(screen, 2);
@@ -504,26 +608,36 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
         if (&level == &kLevels[0]) backKey(screen, raw, "exit dialog (level)");
         ScreenManager::onLevelSelect();
         settle(screen, 2);
-        // Two more of each: cold again once the level map's purge has dropped the level's pictures (the
-        // files are in the page cache by now: a decode, not a disk read).
-        std::vector<Entry> colds{cold}, agains{again};
-        for (int round = 0; round < 2; ++round) {
-            eng::Director::getInstance()->purgeUnusedTextures();
-            colds.push_back(enter(screen, level));
+        // Two more cold and three warm (the level's pictures purged, its files still in the page cache: a
+        // decode, not a disk read), each followed by a second visit.
+        std::vector<Entry> colds{cold}, warms, agains{again};
+        for (int round = 0; round < 5; ++round) {
+            if (round < 2) {
+                coldStart();
+                colds.push_back(enter(screen, level));
+            } else {
+                eng::Director::getInstance()->purgeUnusedTextures();
+                warms.push_back(enter(screen, level));
+            }
             settle(screen, 1);
             ScreenManager::onLevelSelect();
             settle(screen, 2);
-            agains.push_back(enter(screen, level));
-            settle(screen, 1);
-            ScreenManager::onLevelSelect();
-            settle(screen, 2);
+            if (round < 2) {
+                agains.push_back(enter(screen, level));
+                settle(screen, 1);
+                ScreenManager::onLevelSelect();
+                settle(screen, 2);
+            }
         }
         cold = medianOf(colds);
+        const Entry warm = medianOf(warms);
         again = medianOf(agains);
-        char line[200];
-        std::snprintf(line, sizeof line, "%-22s %5dx%-5d %7.1f %7.1f %7.1f %6zu %7.1f %7.1f %7.1f %6zu",
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "%-22s %5dx%-5d %7.1f %7.1f %7.1f %6zu %7.1f %7.1f %7.1f %6zu %7.1f %7.1f %7.1f %6zu",
                       level.name, width, height, cold.create, cold.build, cold.firstShow, cold.decoded,
-                      again.create, again.build, again.firstShow, again.decoded);
+                      warm.create, warm.build, warm.firstShow, warm.decoded, again.create, again.build,
+                      again.firstShow, again.decoded);
         entryLines.emplace_back(line);
     }
     ScreenManager::onLastScreen();
@@ -639,11 +753,13 @@ int main() {
     }
 
     std::printf(
-        "\nLevel entries from the level map, cold and on a second visit (ms; create = the route's call, "
+        "\nLevel entries from the level map: cold (pictures purged, files dropped from the page cache), "
+        "warm (pictures purged, files cached) and on a second visit (ms; create = the route's call, "
         "build = that and the rest of its frame, shown = the first frame that draws the level; the "
-        "frames between go at 60 per second; medians of three; decod = pictures read, first time)\n");
-    std::printf("%-22s %11s %7s %7s %7s %6s %7s %7s %7s %6s\n", "level", "size", "create", "build", "shown",
-                "decod", "create2", "build2", "shown2", "decod2");
+        "frames between go at 60 per second; medians of three; decod = pictures read)\n");
+    std::printf("%-22s %11s %7s %7s %7s %6s %7s %7s %7s %6s %7s %7s %7s %6s\n", "level", "size", "create",
+                "build", "shown", "decod", "createW", "buildW", "shownW", "decodW", "create2", "build2",
+                "shown2", "decod2");
     for (const std::string& line : entries)
         std::printf("%s\n", line.c_str());
 
