@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include "engine/platform/FreedMemory.h"
+
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/TaskQueue.h"
@@ -141,6 +143,11 @@ void Director::mainLoop(float dt) {
         ++totalFrames_;
     }
     AutoreleasePool::current().drain();
+    if (sceneLeft_) {
+        // The old scene's nodes are gone with the drain: what it held on the heap can go back to the system.
+        sceneLeft_ = false;
+        returnFreedMemory();
+    }
 }
 
 void Director::applySceneChanges() {
@@ -149,6 +156,7 @@ void Director::applySceneChanges() {
         transition && (transition->isFinished() || nextScene_)) {
         runningScene_ = transition->finish();
         inputRouter_->setBlocked(false);
+        sceneLeft_ = true;
     }
     if (!nextScene_) return;
     RefPtr<Scene> next = std::move(nextScene_);
@@ -163,6 +171,7 @@ void Director::applySceneChanges() {
         old->onExitTransitionDidStart();
         old->onExit();
         old->cleanup();
+        sceneLeft_ = true;
     }
     runningScene_ = next;
     next->onEnter();

@@ -107,6 +107,7 @@ private:
     bool animating_ = true;
     bool displayStats_ = false;
     bool ending_ = false;
+    bool sceneLeft_ = false; // a scene was let go this frame: its memory goes back once freed
     double totalTime_ = 0;
     unsigned long long totalFrames_ = 0;
     DrawHook drawHook_;
