@@ -583,8 +583,9 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
         // The heaviest phase: found by walking the phases once, then reached again after the second entry.
         int heaviest = 0, phases = 0;
         if (phaseOf(world.topLayer())) {
-            double most = overdrawNow(screen);
-            std::string seen = std::to_string(most);
+            // The first phase has its row already: the heaviest of the later ones.
+            double most = -1;
+            std::string seen = std::to_string(overdrawNow(screen));
             while (nextPhase(world, screen, 99)) {
                 const double overdraw = overdrawNow(screen);
                 seen += " " + std::to_string(overdraw);

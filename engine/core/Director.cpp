@@ -31,6 +31,7 @@ Director::Director()
       inputRouter_(std::make_unique<InputRouter>(*eventDispatcher_)),
       taskQueue_(std::make_unique<TaskQueue>()) {
     setVisibleSize(kDefaultVisibleSize);
+    configureAllocator();
 }
 
 void Director::reset() {

@@ -193,6 +193,12 @@ bool Renderer::canShow(const Quad& quad, BlendFunc blend) const {
     return true;
 }
 
+bool Renderer::admits(const Quad& quad, BlendFunc blend) {
+    if (canShow(quad, blend)) return true;
+    ++frame_.skippedQuads;
+    return false;
+}
+
 void Renderer::addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
                        const std::string& program) {
     addQuads(&quad, 1, texture, blend, globalZ, program);
@@ -321,10 +327,11 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
 
 // A driver that is never made to wait queues every frame it is given: with no window to present to
 // (headless, offscreen passes) nothing else makes it catch up, and its memory grows without bound.
-// Finishing every pass costs 1.5-1.8x the wall time; every 16th pass bounds the queue for a few
-// per cent and keeps a headless run of the face spa near 120 MB where it passed 1 GB in 40 s of play.
+// Finishing every pass costs 1.5-1.8x the wall time. Measured both ways on a 200,000-event monkey run
+// (seed 1, allocator returning freed memory): a finish every 16th pass ended at 175 MB resident (peak
+// 233 MB) in 105 s, every 4th at 161 MB (peak 208 MB) in 110 s. Every 4th: the memory for 4-7 % time.
 void Renderer::passEnded() {
-    constexpr unsigned kPassesPerFinish = 16;
+    constexpr unsigned kPassesPerFinish = 4;
     if (++passesSinceFinish_ < kPassesPerFinish) return;
     passesSinceFinish_ = 0;
     if (!drewSinceFinish_) return;

@@ -69,6 +69,9 @@ public:
                  const std::string& program = ProgramCache::kTextured);
     void addQuads(const Quad* quads, std::size_t count, GLuint texture, BlendFunc blend, float globalZ,
                   const std::string& program = ProgramCache::kTextured);
+    // Whether a quad would be kept by addQuad: a node asks before it uploads (or waits for) a picture
+    // for a quad that cannot show. A quad refused counts as skipped, as addQuad would have counted it.
+    bool admits(const Quad& quad, BlendFunc blend);
 
     // Draws everything queued into the current target at once.
     void render();

@@ -43,6 +43,8 @@ public:
     // The GL name, uploading the pixels first if they are still waiting (or still being decoded). 0 while
     // no renderer exists.
     GLuint getName();
+    // Whether the pixels have gone to the GPU.
+    bool isUploaded() const { return name_ != 0; }
     // The part of the picture that is not wholly transparent, known once its pixels are (after getName());
     // null for render textures, whose pixels change as they are drawn into.
     const PixelBox* getVisibleBox() const { return visibleKnown_ ? &visible_ : nullptr; }

@@ -142,8 +142,12 @@ bool trimToVisible(const PixelBox& visible, Rect& texels, Rect& local, bool flip
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0) return;
-    const GLuint name = texture_->getName(); // the visible box is known from the upload on
     const Size size = getContentSize();
+    const Vertex color = premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
+    // Off the target, clipped away or transparent as a whole: its picture need not be decoded nor sent.
+    if (!renderer.admits(makeQuad(nodeToWorld, Rect(0, 0, size.width, size.height), QuadUV{}, color), blend_))
+        return;
+    const GLuint name = texture_->getName(); // the visible box is known from the upload on
     Rect texels = textureRect_;
     Rect local(0, 0, size.width, size.height);
     const PixelBox* visible = texture_->getVisibleBox();
@@ -160,8 +164,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     }
     if (isFlippedX()) std::swap(uv.left, uv.right);
     if (isFlippedY()) std::swap(uv.top, uv.bottom);
-    const Quad quad =
-        makeQuad(nodeToWorld, local, uv, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
+    const Quad quad = makeQuad(nodeToWorld, local, uv, color);
     renderer.addQuad(quad, name, blend_, getGlobalZOrder(), program_);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/PictureFiles.h"
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -299,4 +300,30 @@ TEST_F(SceneDrawTest, AWhollyTransparentPictureQueuesNothingUnlessItsBlendCanDar
     drawFrame();
     EXPECT_EQ(renderer->lastFrameStats().quads, 2u);
     EXPECT_THAT(at(2, 2), NearPixel((Pixel{0, 0, 0, 0}), 0));
+}
+
+// A sprite whose quad cannot show never sends its picture to the GPU; once it can, it does.
+TEST_F(SceneDrawTest, ASpriteThatCannotShowLeavesItsPictureUnsent) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Sprite*)> hide;
+    } cases[] = {
+        {"off the screen", [](eng::Sprite* s) { s->setPosition(200, 10); }},
+        {"wholly transparent", [](eng::Sprite* s) { s->setOpacity(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root->removeAllChildren();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::Sprite* sprite = place(red, 10, 10);
+        c.hide(sprite);
+        drawFrame();
+        EXPECT_FALSE(sprite->getTexture()->isUploaded());
+        EXPECT_EQ(renderer->lastFrameStats().skippedQuads, 1u);
+        sprite->setPosition(10, 10);
+        sprite->setOpacity(255);
+        drawFrame();
+        EXPECT_TRUE(sprite->getTexture()->isUploaded());
+        EXPECT_THAT(at(12, 12), NearPixel(kRed, 0));
+    }
 }
