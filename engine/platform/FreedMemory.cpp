@@ -1,5 +1,7 @@
 #include "engine/platform/FreedMemory.h"
 
+#include <cstdlib> // defines __GLIBC__ where that is the C library
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
