@@ -136,6 +136,12 @@ std::string entryKey(const Entry& e, const std::string& sourceDir, const std::st
 
 } // namespace
 
+// fontconfig keeps its caches until exit; the leak checker of a sanitizer build would call that ours,
+// in the build step and wherever a test or the demo runs the tool.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     if (argc >= 7 && std::string(argv[1]) == "--compose") {
         std::vector<std::string> items(argv + 6, argv + argc);
