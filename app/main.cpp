@@ -2,9 +2,9 @@
 #include "engine/core/Application.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/Hosts.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/DesktopActivity.h"
-#include "game/shell/GameDump.h"
+#include "game/shell/desktop/DesktopActivity.h"
+#include "game/shell/dump/GameDump.h"
+#include "game/shell/launch/AppDelegate.h"
 
 #include <cstdio>
 #include <string>

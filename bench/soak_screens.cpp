@@ -13,8 +13,8 @@
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/ScreenManager.h"
+#include "game/shell/launch/AppDelegate.h"
+#include "game/shell/navigation/ScreenManager.h"
 #include "support/FrontWorld.h"
 #include "support/ScriptedPlayer.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/ChoiceLevelReach.h"
 
 namespace veil_demo {

@@ -2,7 +2,7 @@
 #include "app/demo/LevelPlays.h"
 
 #include "engine/scene/MenuItemImage.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/DecorRobot.h"
 
 namespace veil_demo {

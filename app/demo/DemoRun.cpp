@@ -5,9 +5,9 @@
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "game/popups/RingAlertExtra.h"
-#include "game/shell/Globals.h"
-#include "game/shell/RunningLayer.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/navigation/RunningLayer.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
 
 namespace veil_demo {
 

@@ -7,7 +7,7 @@
 #include "game/screens/LastScreen.h"
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MainScreen.h"
-#include "game/shell/AppDelegate.h"
+#include "game/shell/launch/AppDelegate.h"
 #include "support/ChoiceLevelReach.h"
 
 namespace veil_demo {

@@ -6,7 +6,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/ui/Button.h"
 #include "game/levels/mehndi_makeup/Mahendi2.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/ChoiceLevelReach.h"
 
 namespace veil_demo {

@@ -5,7 +5,7 @@
 #include "e2e/HairSpaRobot.h"
 #include "e2e/LimbSpaRobot.h"
 #include "engine/scene/MenuItemImage.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 
 namespace veil_demo {
 

@@ -6,12 +6,12 @@
 #include "engine/event/Touch.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/DesignScale.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/TouchForwarding.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/state/DesignScale.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
+#include "game/shell/ui/TouchForwarding.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 void reportPopUpClosed(int& selector) {
     selector = 0;

@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "game/popups/PopUpClose.h"
 #include "game/popups/PopUpStack.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/WritablePicture.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/ui/Helpers.h"
+#include "game/shell/ui/WritablePicture.h"
 #include "game/web/MakerLinks.h"
 #include "game/web/WebDocument.h"
 

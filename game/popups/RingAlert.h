@@ -5,7 +5,7 @@
 // ("webPoster%d.png") and shown again from there while the turn's link stays the same. A tap on the
 // poster opens its link; the close button slides it out.
 #include "game/popups/WebPopUp.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 #include <rapidjson/document.h>
 #include <string>

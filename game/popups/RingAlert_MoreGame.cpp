@@ -15,8 +15,8 @@
 #include "game/popups/GameName.h"
 #include "game/popups/PopUpClose.h"
 #include "game/popups/PopUpStack.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/ui/Helpers.h"
 #include "game/web/MakerLinks.h"
 #include "game/web/WebDocument.h"
 

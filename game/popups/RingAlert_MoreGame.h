@@ -4,7 +4,7 @@
 // online visit, which fetches the "moregame" document and then the icons one after another into the
 // shared tables; once all are there the list is built from the tables at once, without a request.
 #include "game/popups/WebPopUp.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 #include <array>
 #include <rapidjson/document.h>

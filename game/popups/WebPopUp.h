@@ -7,8 +7,8 @@
 #include "engine/base/Vec2.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/scene/Layer.h"
-#include "game/shell/DesignScale.h"
-#include "game/shell/TouchForwarding.h"
+#include "game/shell/state/DesignScale.h"
+#include "game/shell/ui/TouchForwarding.h"
 #include "game/web/WebDocument.h"
 
 #include <optional>

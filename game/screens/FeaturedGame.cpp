@@ -6,9 +6,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "game/screens/MainScreen.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
 #include "game/web/MakerLinks.h"
 #include "game/web/WebDocument.h"
 

@@ -8,7 +8,7 @@
 #include "engine/event/KeyCode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/shell/DesignScale.h"
+#include "game/shell/state/DesignScale.h"
 
 #include <array>
 #include <vector>

@@ -11,12 +11,12 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/DesignScale.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/TouchForwarding.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/state/DesignScale.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
+#include "game/shell/ui/TouchForwarding.h"
 
 using namespace eng;
 

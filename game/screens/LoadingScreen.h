@@ -4,7 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
 #include "engine/scene/Layer.h"
-#include "game/shell/DesignScale.h"
+#include "game/shell/state/DesignScale.h"
 
 #include <vector>
 

@@ -22,11 +22,11 @@
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/TouchForwarding.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
+#include "game/shell/ui/TouchForwarding.h"
 #include "game/web/MakerLinks.h"
 
 using namespace eng;

@@ -12,7 +12,7 @@
 #include "game/levels/ceremony/Doli.h"
 #include "game/levels/ceremony/Mandap.h"
 #include "game/screens/LevelSelect.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/DecorRobot.h"
 #include "support/DrawnPlay.h"
 #include "support/ScreenSize.h"

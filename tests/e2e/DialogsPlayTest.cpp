@@ -10,9 +10,9 @@
 #include "game/popups/RingAlertExtra.h"
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MainScreen.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/BuildSettings.h"
 #include "support/DialogLayout.h"
 #include "support/DrawnPlay.h"
 

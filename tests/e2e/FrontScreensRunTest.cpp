@@ -5,8 +5,8 @@
 #include "game/screens/LastScreen.h"
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MainScreen.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/ScreenManager.h"
+#include "game/shell/launch/AppDelegate.h"
+#include "game/shell/navigation/ScreenManager.h"
 #include "support/FrontWorld.h"
 
 #include <fstream>

@@ -3,8 +3,8 @@
 // the hair spa.
 #include "FaceSpaRobot.h"
 #include "engine/scene/MenuItemImage.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/launch/AppDelegate.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/FrontWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A long headless run must not grow without bound: with no window to present to, the driver keeps
 // every frame it is given queued unless the renderer makes it catch up now and then.
-#include "game/shell/AppDelegate.h"
+#include "game/shell/launch/AppDelegate.h"
 #include "support/FrontWorld.h"
 #include "support/ProcessMemory.h"
 

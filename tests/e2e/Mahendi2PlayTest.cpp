@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/levels/mehndi_makeup/Mahendi2.h"
-#include "game/shell/Globals.h"
-#include "game/shell/RunningLayer.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/navigation/RunningLayer.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
 #include "support/HeadlessGame.h"
 #include "support/ScreenSize.h"
 

@@ -10,9 +10,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/PraiseClips.h"
 #include "support/ChoiceLevelReach.h"
 #include "support/DrawnPlay.h"
 

@@ -4,9 +4,9 @@
 #include "engine/host/HeadlessGL.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/launch/AppDelegate.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/ShellWorld.h"
 
 using shell_test::ShellWorld;

@@ -8,11 +8,11 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingMessageBox.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/Globals.h"
-#include "game/shell/JniExports.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/java/JniExports.h"
+#include "game/shell/launch/AppDelegate.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/state/Globals.h"
 #include "jni/JvmFixture.h"
 
 #include <filesystem>

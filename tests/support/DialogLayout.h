@@ -4,7 +4,7 @@
 // and its buttons are placed in its own unscaled space (origin at its lower left). The sizes are those
 // of the asset files (assets/manifest).
 #include "engine/base/Vec2.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 namespace veil_test {
 

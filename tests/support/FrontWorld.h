@@ -8,8 +8,8 @@
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/shell/Globals.h"
-#include "game/shell/RunningLayer.h"
+#include "game/shell/navigation/RunningLayer.h"
+#include "game/shell/state/Globals.h"
 #include "support/ScriptedPlayer.h"
 #include "support/ShellWorld.h"
 

@@ -19,7 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 #include "support/RecordedAudio.h"
 #include "support/ScriptedPlayer.h"
 

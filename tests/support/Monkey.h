@@ -7,7 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/event/InputRouter.h"
 #include "engine/event/KeyCode.h"
-#include "game/shell/AppDelegate.h"
+#include "game/shell/launch/AppDelegate.h"
 
 #include <algorithm>
 #include <functional>

@@ -15,10 +15,10 @@
 #include "engine/render/ImageCodecs.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/AppDelegate.h"
-#include "game/shell/DesktopActivity.h"
-#include "game/shell/Globals.h"
-#include "game/shell/RunningLayer.h"
+#include "game/shell/desktop/DesktopActivity.h"
+#include "game/shell/launch/AppDelegate.h"
+#include "game/shell/navigation/RunningLayer.h"
+#include "game/shell/state/Globals.h"
 #include "support/RecordedAudio.h"
 
 #include <filesystem>

@@ -4,9 +4,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
 
 namespace {
 

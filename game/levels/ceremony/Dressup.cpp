@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/levels/common/LevelSprites.h"
 #include "game/levels/common/NumberedFile.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 using namespace dressup;
 

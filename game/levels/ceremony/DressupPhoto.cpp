@@ -3,8 +3,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/levels/ceremony/Dressup.h"
-#include "game/shell/Globals.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
 
 namespace {
 constexpr const char* kPictureFile = "RenderedImage.jpg";

@@ -4,7 +4,7 @@
 // table order; the number is the category tab's tag.
 #include "game/levels/common/DesignPoint.h"
 #include "game/levels/common/FaceLayers.h"
-#include "game/shell/VideoKeys.h"
+#include "game/shell/state/VideoKeys.h"
 
 // Where the twelve thumbnails of a category stand in the item list: item 1 at `top`, each next one
 // `step` lower, or, with a step of 0, lower by the previous thumbnail's picture height (truncated);

@@ -3,9 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "game/levels/common/NumberedFile.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/ui/Helpers.h"
 
 ChoiceLevel::ChoiceLevel(const LevelConfig& config, const ChoiceSetup& setup)
     : LevelTemplate(config), setup_(setup), shown_(setup.categories.size() + 1, 0),

@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/SoundThrottle.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 void DropsAndTowel::createDrops(eng::Node* level, const DesignPoint* starts, const LevelScale& scale,
                                 float fall, int z) {

@@ -1,7 +1,7 @@
 #include "game/levels/common/FaceLayers.h"
 
 #include "game/levels/common/NumberedFile.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 void FaceLayers::addTo(eng::Sprite* face, bool showGlobals) {
     for (int i = 0; i < kFaceLayerCount; ++i) {

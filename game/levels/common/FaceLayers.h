@@ -6,7 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/DesignPoint.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 enum class FaceLayer {
     Shadow,

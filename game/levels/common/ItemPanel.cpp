@@ -4,7 +4,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/levels/common/ScrollList.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 void ItemPanel::create(eng::Node* level, const LevelScale& scale, std::span<const ChoiceCategory> categories,
                        ThumbHandler onThumb) {

@@ -1,7 +1,7 @@
 #pragma once
 // Sprites the levels place at creation: hidden ones that show when their step comes, and pictures
 // stretched to the screen (backgrounds, tables).
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 inline eng::Sprite* addHidden(eng::Node* parent, const std::string& file, const eng::Vec2& at, float scale,
                               int z) {

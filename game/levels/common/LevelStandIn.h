@@ -3,7 +3,7 @@
 // banner call, and no content of its own (panel, banner, touch held off until the first tool step,
 // the per-frame pop-up check). Each level's own work replaces its stand-in.
 #include "game/levels/common/LevelTemplate.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 template <class Level> class LevelStandIn : public LevelTemplate {
 public:

@@ -9,10 +9,10 @@
 #include "engine/event/Touch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/state/PraiseClips.h"
+#include "game/shell/ui/Helpers.h"
 
 namespace {
 

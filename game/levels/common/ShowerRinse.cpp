@@ -7,7 +7,7 @@
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/OpacityRamp.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 ShowerRinse ShowerRinse::addTo(eng::Node* layer, const LevelScale& scale) {
     eng::ParticleSystem* particles = eng::ParticleSystem::create("shower1.plist");

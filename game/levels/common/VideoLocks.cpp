@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 namespace {
 

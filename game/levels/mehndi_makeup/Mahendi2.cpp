@@ -11,8 +11,8 @@
 #include "game/levels/common/LevelSprites.h"
 #include "game/levels/common/ScrollList.h"
 #include "game/levels/mehndi_makeup/MehndiSounds.h"
-#include "game/shell/Globals.h"
-#include "game/shell/ScreenManager.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/state/Globals.h"
 
 Mahendi2::Mahendi2() : LevelTemplate(LevelConfig{192, false, mehndi::kDelaySounds}) {}
 

@@ -6,7 +6,7 @@
 
 #include "game/levels/common/LevelSprites.h"
 #include "game/levels/mehndi_makeup/MehndiSounds.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 using namespace mahendi3;
 

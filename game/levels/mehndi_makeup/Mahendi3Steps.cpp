@@ -5,9 +5,9 @@
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/mehndi_makeup/Mahendi3.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace mahendi3;
 

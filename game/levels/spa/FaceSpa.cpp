@@ -8,7 +8,7 @@
 #include "engine/scene/SkeletonNode.h"
 #include "game/levels/common/LevelSprites.h"
 #include "game/levels/common/TappingHint.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace face_spa;
 

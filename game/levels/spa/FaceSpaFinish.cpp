@@ -5,8 +5,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "game/levels/spa/FaceSpa.h"
-#include "game/shell/Globals.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
 
 using namespace face_spa;
 

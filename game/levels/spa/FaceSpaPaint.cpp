@@ -3,7 +3,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/FaceSpa.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace face_spa;
 

@@ -4,7 +4,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/spa/FaceSpa.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace face_spa;
 

@@ -6,8 +6,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/LevelSprites.h"
 #include "game/levels/common/TappingHint.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace hair_spa;
 

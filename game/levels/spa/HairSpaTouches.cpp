@@ -6,7 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/HairSpa.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace hair_spa;
 

@@ -4,7 +4,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/LimbSpa.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace limb_spa;
 

@@ -8,8 +8,8 @@
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/LimbSpa.h"
-#include "game/shell/Globals.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
 
 using namespace limb_spa;
 

@@ -9,9 +9,9 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/levels/mehndi_makeup/MakeupTables.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/PraiseClips.h"
+#include "game/shell/ui/Helpers.h"
 #include "support/ChoiceLevelFixture.h"
 
 #include <gtest/gtest.h>

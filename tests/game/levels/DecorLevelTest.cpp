@@ -13,9 +13,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/MenuItemImage.h"
-#include "game/shell/Globals.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/state/PraiseClips.h"
 #include "support/DecorRobot.h"
 #include "support/HeadlessGame.h"
 #include "support/ScreenSize.h"

@@ -4,9 +4,9 @@
 
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/shell/Globals.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/state/PraiseClips.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 #include "support/HeadlessGame.h"
 #include "support/ScreenSize.h"
 

@@ -8,9 +8,9 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NumberedFile.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/PraiseClips.h"
+#include "game/shell/ui/Helpers.h"
 #include "support/ChoiceLevelFixture.h"
 
 #include <gtest/gtest.h>

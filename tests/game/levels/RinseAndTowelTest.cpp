@@ -5,7 +5,7 @@
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/ShowerRinse.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/screens/LevelSelect.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/state/BuildSettings.h"
 #include "support/DialogLayout.h"
 #include "support/FrontWorld.h"
 

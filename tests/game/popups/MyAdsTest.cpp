@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/state/BuildSettings.h"
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/screens/MainScreen.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/state/BuildSettings.h"
 
 #include <gtest/gtest.h>
 #include <map>

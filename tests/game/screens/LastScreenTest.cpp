@@ -8,7 +8,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/state/BuildSettings.h"
 #include "support/BlockingFiles.h"
 #include "support/FrontWorld.h"
 

@@ -8,9 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "game/popups/MoreGamesChoice.h"
 #include "game/popups/RingAlert_MoreGame.h"
-#include "game/screens/MoreGamesChoice.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/state/BuildSettings.h"
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
 

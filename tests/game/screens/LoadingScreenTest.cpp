@@ -1,12 +1,12 @@
 // The loading screen: the bar fills in 5 s and the main screen fades in; its first second holds off only
 // its own input; the music follows "isSound".
 #include "game/screens/LoadingScreen.h"
-#include "support/FrontWorld.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/ScreenManager.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "support/FrontWorld.h"
 
 #include <gtest/gtest.h>
 

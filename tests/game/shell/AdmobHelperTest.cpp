@@ -1,9 +1,9 @@
 // AdmobHelper against the in-process Java side: exact names, signatures and arguments on the activity
 // class, quiet no-ops for missing methods, and the link check of showMoreApps.
-#include "game/shell/AdmobHelper.h"
+#include "game/shell/java/AdmobHelper.h"
 #include "engine/base/Log.h"
 #include "engine/platform/StandInJavaBridge.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/state/BuildSettings.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "game/shell/ConnectivityProbe.h"
-#include "game/shell/ConnectivityWatch.h"
+#include "game/shell/desktop/ConnectivityProbe.h"
+#include "game/shell/desktop/ConnectivityWatch.h"
 #include "support/LoopbackListener.h"
 
 #include <gtest/gtest.h>

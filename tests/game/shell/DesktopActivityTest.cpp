@@ -2,8 +2,8 @@
 // leaving through the exit dialog, links, sharing, connectivity, and missing methods.
 #include "engine/base/Log.h"
 #include "engine/platform/WebServiceBase.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/BuildSettings.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/state/BuildSettings.h"
 #include "support/LoopbackListener.h"
 #include "support/ShellWorld.h"
 

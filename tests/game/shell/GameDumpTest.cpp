@@ -1,12 +1,12 @@
 // The dump of the `veil` program: globals, settings keys, the running layer, the panel's buttons, and
 // the logs of audio, Java calls, links and message boxes.
-#include "game/shell/GameDump.h"
+#include "game/shell/dump/GameDump.h"
 #include "engine/host/StateDump.h"
 #include "engine/platform/MessageBox.h"
 #include "game/levels/ceremony/Mandap.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/BuildSettings.h"
 #include "game/web/WebDocument.h"
 #include "support/ShellWorld.h"
 

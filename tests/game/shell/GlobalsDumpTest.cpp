@@ -1,5 +1,5 @@
-#include "game/shell/GlobalsDump.h"
-#include "game/shell/Globals.h"
+#include "game/shell/dump/GlobalsDump.h"
+#include "game/shell/state/Globals.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>

@@ -1,9 +1,9 @@
 // The shared helpers: the banner and interstitial choice of ShowAd, the praise draw, the sprite factory
 // and the panel attachment.
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/ShellWorld.h"
 
 #include <set>

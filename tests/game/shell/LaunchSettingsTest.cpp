@@ -1,8 +1,8 @@
 // The settings part of the launch: the first run writes the 216 keys, later runs none.
-#include "game/shell/LaunchSettings.h"
+#include "game/shell/launch/LaunchSettings.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/SettingsKeys.h"
+#include "game/shell/state/SettingsKeys.h"
 
 #include <filesystem>
 #include <fstream>

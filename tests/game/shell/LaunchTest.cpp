@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/TransitionFade.h"
-#include "game/shell/AppDelegate.h"
+#include "game/shell/launch/AppDelegate.h"
 #include "support/ShellWorld.h"
 
 using shell_test::ShellWorld;

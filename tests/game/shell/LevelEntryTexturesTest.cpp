@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "game/screens/LevelSelect.h"
-#include "game/shell/ScreenManager.h"
+#include "game/shell/navigation/ScreenManager.h"
 #include "support/FrontWorld.h"
 
 #include <set>

@@ -3,8 +3,8 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/render/TextureCache.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "support/ShellWorld.h"
 
 #include <functional>

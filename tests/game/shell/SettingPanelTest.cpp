@@ -1,7 +1,7 @@
 // The control panel inside a level: its buttons after creation, the slide-out menu, sound, home, more
 // games, the Next chain through every level and mehndi view, the camera, the back key and the gate of an
 // open more-games list.
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
 #include "engine/platform/WebServiceBase.h"
@@ -19,8 +19,8 @@
 #include "game/levels/spa/HairSpa.h"
 #include "game/levels/spa/HandSpa.h"
 #include "game/levels/spa/LegSpa.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/Helpers.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/ui/Helpers.h"
 #include "support/LocalWebService.h"
 #include "support/ShellWorld.h"
 

@@ -3,8 +3,8 @@
 // is killed at a random moment; the file must always load, and hold everything flushed before.
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/LaunchSettings.h"
-#include "game/shell/SettingsKeys.h"
+#include "game/shell/launch/LaunchSettings.h"
+#include "game/shell/state/SettingsKeys.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,10 +1,10 @@
 // The shell's tables: first-run keys, rewarded-video numbering, JNI names, links and the Next chain.
-#include "game/shell/BuildSettings.h"
-#include "game/shell/JniNames.h"
-#include "game/shell/LinkCheck.h"
-#include "game/shell/Routes.h"
-#include "game/shell/SettingsKeys.h"
-#include "game/shell/VideoKeys.h"
+#include "game/shell/java/JniNames.h"
+#include "game/shell/java/LinkCheck.h"
+#include "game/shell/navigation/Routes.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/state/SettingsKeys.h"
+#include "game/shell/state/VideoKeys.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,15 +1,15 @@
-#include "game/shell/AppDelegate.h"
+#include "game/shell/launch/AppDelegate.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/JniJavaBridge.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/DesignScale.h"
-#include "game/shell/Globals.h"
-#include "game/shell/JniExports.h"
-#include "game/shell/LaunchSettings.h"
-#include "game/shell/ScreenManager.h"
+#include "game/shell/java/JniExports.h"
+#include "game/shell/launch/LaunchSettings.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/state/DesignScale.h"
+#include "game/shell/state/Globals.h"
 
 #include <memory>
 

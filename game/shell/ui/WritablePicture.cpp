@@ -1,4 +1,4 @@
-#include "game/shell/WritablePicture.h"
+#include "game/shell/ui/WritablePicture.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"

@@ -1,8 +1,8 @@
-#include "game/shell/LaunchSettings.h"
+#include "game/shell/launch/LaunchSettings.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/SettingsKeys.h"
+#include "game/shell/state/SettingsKeys.h"
 
 void applyLaunchSettings(eng::UserDefault& store) {
     store.setBoolForKey("FistTiemChCome", false);

@@ -1,4 +1,4 @@
-#include "game/shell/SettingsKeys.h"
+#include "game/shell/state/SettingsKeys.h"
 
 #include <string>
 

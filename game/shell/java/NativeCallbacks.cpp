@@ -1,13 +1,13 @@
-#include "game/shell/NativeCallbacks.h"
+#include "game/shell/java/NativeCallbacks.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/UserDefault.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/Globals.h"
-#include "game/shell/VideoKeys.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/state/VideoKeys.h"
 
 namespace natives {
 

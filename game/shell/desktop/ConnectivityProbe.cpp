@@ -1,4 +1,4 @@
-#include "game/shell/ConnectivityProbe.h"
+#include "game/shell/desktop/ConnectivityProbe.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "game/shell/RunningLayer.h"
+#include "game/shell/navigation/RunningLayer.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/TransitionScene.h"

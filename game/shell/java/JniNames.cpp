@@ -1,4 +1,4 @@
-#include "game/shell/JniNames.h"
+#include "game/shell/java/JniNames.h"
 
 namespace {
 std::string mangle(std::string_view text) {

@@ -1,4 +1,4 @@
-#include "game/shell/LinkCheck.h"
+#include "game/shell/java/LinkCheck.h"
 
 #include <cctype>
 

@@ -3,7 +3,7 @@
 // builds the target's scene (the target's creation runs here, before the fade starts), purges the textures
 // no node uses where the table says so, and replaces the running scene.
 #include "engine/scene/Layer.h"
-#include "game/shell/Routes.h"
+#include "game/shell/navigation/Routes.h"
 
 namespace eng {
 class Scene;

@@ -1,7 +1,7 @@
-#include "game/screens/MoreGamesChoice.h"
+#include "game/popups/MoreGamesChoice.h"
 
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/Globals.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/state/Globals.h"
 
 MoreGamesChoice moreGamesChoice() {
     if (isPlayGoogleAccountIndex != 1) return MoreGamesChoice::StorePage;

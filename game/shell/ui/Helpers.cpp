@@ -1,12 +1,12 @@
-#include "game/shell/Helpers.h"
+#include "game/shell/ui/Helpers.h"
 
 #include "engine/base/Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/Globals.h"
-#include "game/shell/PraiseClips.h"
-#include "game/shell/SettingPanel.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/state/PraiseClips.h"
 
 void playEffectOnce(const char* file) {
     eng::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);

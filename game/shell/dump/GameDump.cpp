@@ -1,4 +1,4 @@
-#include "game/shell/GameDump.h"
+#include "game/shell/dump/GameDump.h"
 
 #include "engine/host/StateDump.h"
 #include "engine/platform/AudioEngine.h"
@@ -9,12 +9,12 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "game/shell/DesktopActivity.h"
-#include "game/shell/Globals.h"
-#include "game/shell/GlobalsDump.h"
-#include "game/shell/RunningLayer.h"
-#include "game/shell/SettingPanel.h"
-#include "game/shell/SettingsKeys.h"
+#include "game/shell/desktop/DesktopActivity.h"
+#include "game/shell/dump/GlobalsDump.h"
+#include "game/shell/navigation/RunningLayer.h"
+#include "game/shell/panel/SettingPanel.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/state/SettingsKeys.h"
 
 namespace {
 

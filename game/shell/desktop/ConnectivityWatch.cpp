@@ -1,6 +1,6 @@
-#include "game/shell/ConnectivityWatch.h"
+#include "game/shell/desktop/ConnectivityWatch.h"
 
-#include "game/shell/ConnectivityProbe.h"
+#include "game/shell/desktop/ConnectivityProbe.h"
 
 ConnectivityWatch::~ConnectivityWatch() {
     std::unique_lock lock(mutex_);

@@ -1,11 +1,11 @@
 // The native methods the Java side calls, exported under the names JNI derives from the activity class
 // of the build (and Feedback's endGame). They may arrive on any Java thread, so each only posts its work
 // to the main thread.
-#include "game/shell/JniExports.h"
+#include "game/shell/java/JniExports.h"
 
-#include "game/shell/BuildSettings.h"
-#include "game/shell/JniNames.h"
-#include "game/shell/NativeCallbacks.h"
+#include "game/shell/java/JniNames.h"
+#include "game/shell/java/NativeCallbacks.h"
+#include "game/shell/state/BuildSettings.h"
 
 extern "C" {
 

@@ -1,4 +1,4 @@
-#include "game/shell/SettingPanel.h"
+#include "game/shell/panel/SettingPanel.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -18,13 +18,13 @@
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
-#include "game/shell/AdmobHelper.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/Routes.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/TouchForwarding.h"
+#include "game/shell/java/AdmobHelper.h"
+#include "game/shell/navigation/Routes.h"
+#include "game/shell/navigation/ScreenManager.h"
+#include "game/shell/state/BuildSettings.h"
+#include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
+#include "game/shell/ui/TouchForwarding.h"
 
 using namespace eng;
 

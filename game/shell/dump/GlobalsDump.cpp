@@ -1,6 +1,6 @@
-#include "game/shell/GlobalsDump.h"
+#include "game/shell/dump/GlobalsDump.h"
 
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 #include <string>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "game/shell/ScreenManager.h"
+#include "game/shell/navigation/ScreenManager.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
@@ -18,7 +18,7 @@
 #include "game/screens/LevelSelect.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainScreen.h"
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 namespace {
 void purgeUnusedTextures() {

@@ -1,4 +1,4 @@
-#include "game/shell/DesktopActivity.h"
+#include "game/shell/desktop/DesktopActivity.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -7,9 +7,9 @@
 #include "engine/platform/StandInJavaBridge.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/WebServiceBase.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/JavaMethods.h"
-#include "game/shell/JniExports.h"
+#include "game/shell/java/JavaMethods.h"
+#include "game/shell/java/JniExports.h"
+#include "game/shell/state/BuildSettings.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the game calls as a desktop user would expect, calls the game's natives back the way the Java side does
 // (on a later frame), and records every call for tests and the dump.
 #include "engine/base/Ref.h"
-#include "game/shell/ConnectivityWatch.h"
+#include "game/shell/desktop/ConnectivityWatch.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/shell/Globals.h"
+#include "game/shell/state/Globals.h"
 
 #include "engine/render/Texture2D.h"
 

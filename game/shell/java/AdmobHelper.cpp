@@ -1,10 +1,10 @@
-#include "game/shell/AdmobHelper.h"
+#include "game/shell/java/AdmobHelper.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "game/shell/BuildSettings.h"
-#include "game/shell/JavaMethods.h"
-#include "game/shell/LinkCheck.h"
+#include "game/shell/java/JavaMethods.h"
+#include "game/shell/java/LinkCheck.h"
+#include "game/shell/state/BuildSettings.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/shell/Routes.h"
+#include "game/shell/navigation/Routes.h"
 
 const std::array<Route, 16>& routes() {
     static const std::array<Route, 16> table = {{

@@ -1,4 +1,4 @@
-#include "game/shell/VideoKeys.h"
+#include "game/shell/state/VideoKeys.h"
 
 int videoKeyNumber(VideoCategory category, int item) {
     // First number of each category, in the enum's order: blocks of eight.

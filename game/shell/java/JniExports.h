@@ -1,7 +1,7 @@
 #pragma once
 // The natives the Java side calls, by their JNI export names. A library that Java loads finds them by
 // name; a process that starts its own JVM (tests, hosts) registers them explicitly.
-#include "game/shell/JniNames.h"
+#include "game/shell/java/JniNames.h"
 
 #include <jni.h>
 
