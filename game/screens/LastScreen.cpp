@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/TransitionFade.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
@@ -18,8 +17,8 @@
 #include "game/popups/MoreGamesChoice.h"
 #include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlert_MoreGame.h"
-#include "game/screens/LevelSelect.h"
 #include "game/shell/java/AdmobHelper.h"
+#include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/state/Globals.h"
@@ -168,7 +167,7 @@ void LastScreen::DelayTask(int code) {
         break;
     case 2:
         menu_->setEnabled(false);
-        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, LevelSelect::scene()));
+        ScreenManager::go(Entry::fadeToLevelSelect);
         break;
     case 4:
         AdmobHelper::showMoreApps(kAppStoreLink);

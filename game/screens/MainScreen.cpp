@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/EventListenerTouch.h"
@@ -21,8 +20,8 @@
 #include "game/popups/RingAlert.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
-#include "game/screens/LevelSelect.h"
 #include "game/shell/java/AdmobHelper.h"
+#include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
@@ -275,7 +274,7 @@ void MainScreen::checkSchedule() {
 
 void MainScreen::Next_Wait() {
     isWebPosterLoaded = 3;
-    Director::getInstance()->replaceScene(TransitionPageTurn::create(0.5f, LevelSelect::scene(), true));
+    ScreenManager::go(Entry::turnToLevelSelect);
 }
 
 bool MainScreen::holdsDialog() const {

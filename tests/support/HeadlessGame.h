@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "game/shell/launch/ScreenFactories.h"
 #include "game/shell/state/Globals.h"
 #include "support/RecordedAudio.h"
 #include "support/ScriptedPlayer.h"
@@ -32,6 +33,8 @@ public:
         gl_ = eng::HeadlessGL::create(width, height, &error);
         error_ = error;
         // A fresh run: earlier cases in this process leave the globals and the director behind.
+        // Navigation reaches the screens through the factories the launch gives it.
+        registerScreenFactories();
         resetGlobals();
         eng::Director* director = eng::Director::getInstance();
         director->reset();

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "game/shell/desktop/DesktopActivity.h"
 #include "game/shell/launch/AppDelegate.h"
+#include "game/shell/launch/ScreenFactories.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/state/Globals.h"
 #include "support/RecordedAudio.h"
@@ -60,6 +61,8 @@ public:
         eng::UserDefault::destroyInstance();
 
         // A fresh run: earlier cases in this process leave the globals and the director behind.
+        // Navigation reaches the screens through the factories the launch gives it.
+        registerScreenFactories();
         resetGlobals();
         auto* director = eng::Director::getInstance();
         director->reset();

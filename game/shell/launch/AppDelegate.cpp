@@ -7,6 +7,7 @@
 #include "engine/platform/UserDefault.h"
 #include "game/shell/java/JniExports.h"
 #include "game/shell/launch/LaunchSettings.h"
+#include "game/shell/launch/ScreenFactories.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/state/Globals.h"
@@ -44,7 +45,9 @@ AppDelegate* currentApplication() {
     return application().get();
 }
 
-AppDelegate::AppDelegate() = default;
+AppDelegate::AppDelegate() {
+    registerScreenFactories();
+}
 
 AppDelegate::~AppDelegate() {
     eng::AudioEngine::end();

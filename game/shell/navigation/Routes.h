@@ -1,7 +1,7 @@
 #pragma once
 // The navigation entries as data: which globals each entry writes, whether it purges unused textures,
 // which screen it builds and how the new scene comes in. ScreenManager runs these; the Next chain
-// picks among them.
+// picks among them. Every change of screen is one of these entries.
 #include <array>
 #include <optional>
 
@@ -40,6 +40,16 @@ enum class Entry {
     onLevelSelect,
     LoadAddToScreen,
     onSplash,
+    // Back to the level map from the title's Play and the panel's Home: the page turns backwards.
+    turnToLevelSelect,
+    // Back to the level map from the end of the chain and the last screen's level button.
+    fadeToLevelSelect,
+};
+
+enum class Transition {
+    None,         // replace at once, or run as the first scene
+    Fade,         // cross-fade through black
+    PageTurnBack, // the page turns backwards
 };
 
 struct Route {
@@ -50,10 +60,13 @@ struct Route {
     bool photoView;  // sets isPhotoView (and clears isSharePoster)
     bool purge;      // drop the textures no node uses once the target is built
     Screen target;
-    float fadeSeconds; // 0: replace at once (or run as the first scene)
+    Transition transition;
+    float seconds; // of the transition
 };
 
-const std::array<Route, 16>& routes();
+inline constexpr int kScreenCount = static_cast<int>(Screen::LoadingScreen) + 1;
+
+const std::array<Route, 18>& routes();
 const Route& route(Entry entry);
 
 // Where the panel's Next goes from a level (LevelNumber, and SubView inside level 5). No entry means

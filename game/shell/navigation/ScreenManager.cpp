@@ -1,28 +1,22 @@
 #include "game/shell/navigation/ScreenManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
-#include "game/levels/ceremony/Doli.h"
-#include "game/levels/ceremony/Dressup.h"
-#include "game/levels/ceremony/Mandap.h"
-#include "game/levels/mehndi_makeup/Mahendi1.h"
-#include "game/levels/mehndi_makeup/Mahendi2.h"
-#include "game/levels/mehndi_makeup/Mahendi3.h"
-#include "game/levels/mehndi_makeup/Makeup.h"
-#include "game/levels/spa/FaceSpa.h"
-#include "game/levels/spa/HairSpa.h"
-#include "game/levels/spa/HandSpa.h"
-#include "game/levels/spa/LegSpa.h"
-#include "game/screens/LastScreen.h"
-#include "game/screens/LevelSelect.h"
-#include "game/screens/LoadingScreen.h"
-#include "game/screens/MainScreen.h"
 #include "game/shell/state/Globals.h"
+
+#include <array>
 
 namespace {
 void purgeUnusedTextures() {
     eng::Director::getInstance()->purgeUnusedTextures();
+}
+
+// Filled by the launch, one factory a screen.
+std::array<ScreenManager::ScreenFactory, kScreenCount>& factories() {
+    static std::array<ScreenManager::ScreenFactory, kScreenCount> table{};
+    return table;
 }
 } // namespace
 
@@ -46,46 +40,23 @@ bool ScreenManager::init() {
     return eng::Layer::init();
 }
 
+void ScreenManager::setScreenFactory(Screen screen, ScreenFactory factory) {
+    factories()[static_cast<int>(screen)] = factory;
+}
+
 eng::Scene* ScreenManager::buildScene(Screen screen) {
-    switch (screen) {
-    case Screen::FaceSpa:
-        return FaceSpa::scene();
-    case Screen::HairSpa:
-        return HairSpa::scene();
-    case Screen::HandSpa:
-        return HandSpa::scene();
-    case Screen::LegSpa:
-        return LegSpa::scene();
-    case Screen::Mahendi1:
-        return Mahendi1::scene();
-    case Screen::Mahendi2:
-        return Mahendi2::scene();
-    case Screen::Mahendi3:
-        return Mahendi3::scene();
-    case Screen::Makeup:
-        return Makeup::scene();
-    case Screen::Dressup:
-        return Dressup::scene();
-    case Screen::Mandap:
-        return Mandap::scene();
-    case Screen::Doli:
-        return Doli::scene();
-    case Screen::LastScreen:
-        return LastScreen::scene();
-    case Screen::MainScreen:
-        return MainScreen::scene();
-    case Screen::LevelSelect:
-        return LevelSelect::scene();
-    case Screen::LoadingScreen:
-        return LoadingScreen::scene();
+    ScreenFactory factory = factories()[static_cast<int>(screen)];
+    if (!factory) {
+        eng::log("ScreenManager: screen %d has no factory", static_cast<int>(screen));
+        return nullptr;
     }
-    return nullptr;
+    return factory();
 }
 
 void ScreenManager::go(Entry entry) {
     const Route& r = route(entry);
-    if (r.fadeSeconds == 0) { // onSplash: the purge belongs to goToScene
-        goToScene(buildScene(r.target));
+    if (r.transition == Transition::None) { // onSplash: the purge belongs to goToScene
+        if (eng::Scene* target = buildScene(r.target)) goToScene(target);
         return;
     }
     if (r.levelNumber != 0) {
@@ -100,8 +71,13 @@ void ScreenManager::go(Entry entry) {
     // Built before the purge, so the pictures a second visit asks for again are taken from the cache;
     // the purge then drops what neither the new scene nor the one fading out holds.
     eng::Scene* target = buildScene(r.target);
+    if (!target) return;
     if (r.purge) purgeUnusedTextures();
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(r.fadeSeconds, target));
+    auto* director = eng::Director::getInstance();
+    if (r.transition == Transition::PageTurnBack)
+        director->replaceScene(eng::TransitionPageTurn::create(r.seconds, target, true));
+    else
+        director->replaceScene(eng::TransitionFade::create(r.seconds, target));
 }
 
 void ScreenManager::goToScene(eng::Scene* scene) {

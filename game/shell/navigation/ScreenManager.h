@@ -1,7 +1,8 @@
 #pragma once
 // The one way into every level and the front screens: each entry writes the globals its target relies on,
-// builds the target's scene (the target's creation runs here, before the fade starts), purges the textures
-// no node uses where the table says so, and replaces the running scene.
+// builds the target's scene (the target's creation runs here, before the transition starts), purges the
+// textures no node uses where the table says so, and replaces the running scene. It knows no screen: the
+// launch gives it each screen's factory.
 #include "engine/scene/Layer.h"
 #include "game/shell/navigation/Routes.h"
 
@@ -37,8 +38,11 @@ public:
 
     // Runs one entry of the navigation table.
     static void go(Entry entry);
-    // A new scene of the screen (its creation runs now).
+    // A new scene of the screen (its creation runs now); null while the screen has no factory.
     static eng::Scene* buildScene(Screen screen);
+
+    using ScreenFactory = eng::Scene* (*)();
+    static void setScreenFactory(Screen screen, ScreenFactory factory);
 
     ScreenManager();
 

@@ -2,8 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/core/TransitionFade.h"
-#include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/EventListenerTouch.h"
@@ -17,7 +15,6 @@
 #include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
-#include "game/screens/LevelSelect.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/navigation/Routes.h"
 #include "game/shell/navigation/ScreenManager.h"
@@ -32,6 +29,11 @@ namespace {
 constexpr int kMoreGamesListTag = 1001;
 constexpr int kExitDialogTag = 1005;
 } // namespace
+
+void SetttingPanel(Node* level) {
+    Setting = SettingPanel::create();
+    level->addChild(Setting, 50);
+}
 
 Scene* SettingPanel::scene() {
     auto* scene = Scene::create();
@@ -183,7 +185,7 @@ void SettingPanel::onHome(Ref*) {
     AudioEngine::getInstance()->stopAllEffects();
     playEffectOnce("button.mp3");
     menu_->setEnabled(false);
-    Director::getInstance()->replaceScene(TransitionPageTurn::create(0.5f, LevelSelect::scene(), true));
+    ScreenManager::go(Entry::turnToLevelSelect);
 }
 
 void SettingPanel::onMoreGame(Ref*) {
@@ -214,7 +216,7 @@ void SettingPanel::onNextLevel(Ref*) {
     if (auto next = nextEntry(LevelNumber, SubView))
         ScreenManager::go(*next);
     else
-        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, LevelSelect::scene()));
+        ScreenManager::go(Entry::fadeToLevelSelect);
 }
 
 void SettingPanel::onCamera(Ref*) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace eng {
+class Node;
 class Ref;
 class Scene;
 class Menu;
@@ -18,6 +19,9 @@ class EventListenerKeyboard;
 class Touch;
 class Event;
 } // namespace eng
+
+// Creates the control panel, stores it in Setting and adds it to the level at z order 50.
+void SetttingPanel(eng::Node* level);
 
 class SettingPanel : public eng::Layer {
 public:

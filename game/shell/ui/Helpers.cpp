@@ -4,7 +4,6 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/java/AdmobHelper.h"
-#include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"
 
@@ -15,11 +14,6 @@ void playEffectOnce(const char* file) {
 eng::Vec2 centreOf(const eng::Node* node) {
     const eng::Size size = node->getContentSize();
     return {size.width / 2, size.height / 2};
-}
-
-void SetttingPanel(eng::Node* level) {
-    Setting = SettingPanel::create();
-    level->addChild(Setting, 50);
 }
 
 void ShowAd(bool show, bool load) {

@@ -8,9 +8,6 @@ class Sprite;
 struct Vec2;
 } // namespace eng
 
-// Creates the control panel, stores it in Setting and adds it to the level at z order 50.
-void SetttingPanel(eng::Node* level);
-
 // Optionally asks for an interstitial, then shows or hides the ad banner.
 void ShowAd(bool show, bool load);
 
