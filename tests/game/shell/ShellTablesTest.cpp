@@ -108,6 +108,12 @@ TEST(LinkCheck, OnlyAbsoluteWebLinksOfSaneLength) {
         {"/relative/path", false},
         {"https://" + std::string(kMaxLinkLength, 'a'), false},
         {"https://h/" + std::string(kMaxLinkLength - 10, 'a'), true},
+        // The port, when there is one, is a number from 1 to 65535.
+        {"http://host:8080/a", true},
+        {"http://host:abc/", false},
+        {"http://host:0/", false},
+        {"http://host:99999/", false},
+        {"http://host:/", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isOpenableLink(c.link), c.ok) << c.link;
