@@ -128,7 +128,7 @@ void MyAds::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty()) return;
     recordTouch(touches);
     if (!touchArea_->getBoundingBox().containsPoint(touchPoint_) || getIt_->getOpacity() == 0) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     log("Banner no is %d", BannerNo);
     const char* link = nullptr;
     if (BannerNo == 1) {

@@ -235,14 +235,14 @@ void RingAlert::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty() || AlertIndex != 201 || AlertIndexEx == kExitDialog || !poster_) return;
     const Vec2 at = touches.front()->getLocation();
     if (!poster_->isVisible() || !poster_->getBoundingBox().containsPoint(at)) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     webPosterGameLink = settings().getStringForKey(linkKey(posterTurn()));
     AdmobHelper::showMoreApps(webPosterGameLink);
     log("Request to: %s", webPosterGameLink.c_str());
 }
 
 void RingAlert::onwebClose(Ref*) {
-    playEffectOnce("button.mp3");
+    TapSound();
     TouchStatus(false);
     closing_ = true;
     const int turn = posterTurn();

@@ -152,14 +152,14 @@ void RingAlertExtra::onTouchesEnded(const std::vector<Touch*>&, Event*) {}
 void RingAlertExtra::onExitDialogTouch(const Vec2& at) {
     auto* audio = AudioEngine::getInstance();
     if (holds(firstButton_, at)) { // no, or close
-        playEffectOnce("button.mp3");
+        TapSound();
         Director::getInstance()->resume();
         scheduleOnce([this](float) { someDelayToSet(); }, 0.25f, "someDelayToSet");
         AlertIndexEx = 0;
     } else if (holds(secondButton_, at) && leavesGame_) { // yes
         AlertIndexEx = 0;
         audio->stopAllEffects();
-        playEffectOnce("button.mp3");
+        TapSound();
         if (isAvail) {
             // The activity shows the interstitial and then closes the app; the dialog waits, inert.
             isAvail = false;
@@ -171,14 +171,14 @@ void RingAlertExtra::onExitDialogTouch(const Vec2& at) {
     } else if (holds(secondButton_, at)) { // not now
         AlertIndexEx = 0;
         audio->stopAllEffects();
-        playEffectOnce("button.mp3");
+        TapSound();
         Director::getInstance()->resume();
         setPosition(Vec2(50000, 50000));
         // Runs on the outgoing level while the level map fades in.
         scheduleOnce([this](float) { someDelayToSet(); }, 0.25f, "someDelayToSet");
         ScreenManager::onLevelSelect();
     } else if (holds(rateButton_, at)) {
-        playEffectOnce("button.mp3");
+        TapSound();
         AdmobHelper::showMoreApps(kAppStoreLink);
     }
 }
@@ -203,7 +203,7 @@ void RingAlertExtra::onSocialDialogTouch(const Vec2& at) {
 }
 
 void RingAlertExtra::startSocialClose() {
-    playEffectOnce("button.mp3");
+    TapSound();
     switchOwnTouches(false);
     const float m = smallerFactor_;
     picture_->runAction(Sequence::create(
@@ -213,7 +213,7 @@ void RingAlertExtra::startSocialClose() {
 }
 
 void RingAlertExtra::startSocialLink(int index) {
-    playEffectOnce("button.mp3");
+    TapSound();
     TouchStatus(false);
     socialButtons_[static_cast<std::size_t>(index)]->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1), DelayTime::create(0.1f),

@@ -272,7 +272,7 @@ void RingAlert_MoreGame::onIcon(Texture2D* texture) {
 }
 
 void RingAlert_MoreGame::onwebMoreApp(Ref* sender) {
-    playEffectOnce("button.mp3");
+    TapSound();
     const int tag = static_cast<Node*>(sender)->getTag();
     const std::string link = tag >= 0 && tag < kWebTableSize ? webStrMoregameURL[tag] : std::string();
     AdmobHelper::showMoreApps(link);
@@ -280,7 +280,7 @@ void RingAlert_MoreGame::onwebMoreApp(Ref* sender) {
 }
 
 void RingAlert_MoreGame::onwebClose(Ref*) {
-    playEffectOnce("button.mp3");
+    TapSound();
     TouchStatus(false);
     panel_->runAction(Sequence::create({ScaleTo::create(0.3f, scale_.min), ScaleTo::create(0.3f, 0),
                                         CallFunc::create([this] { onwebCloseDelay(); })}));

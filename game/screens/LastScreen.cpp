@@ -131,7 +131,7 @@ bool LastScreen::isTouchEnabled() const {
 
 void LastScreen::pulseThen(MenuItemImage* item, int code) {
     if (item->getNumberOfRunningActions() > 0) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     item->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min),
                           CallFunc::create([this, code] { DelayTask(code); })}));
@@ -178,7 +178,7 @@ void LastScreen::DelayTask(int code) {
 }
 
 void LastScreen::onShare(Ref*) {
-    playEffectOnce("button.mp3");
+    TapSound();
     shareItem_->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min)}));
     TouchStatus(false);

@@ -223,14 +223,14 @@ void LevelSelect::Next_Wait() {
 
 void LevelSelect::onMenu(Ref*) {
     if (leaving_) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     leaving_ = true;
     ScreenManager::OnMainScreen();
 }
 
 void LevelSelect::onMoreGame(Ref*) {
     if (leaving_) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     moreGamesItem_->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min)}));
     switch (moreGamesChoice()) {
@@ -264,7 +264,7 @@ void LevelSelect::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
 }
 
 void LevelSelect::onKeyReleased(KeyCode, Event*) {
-    playEffectOnce("button.mp3");
+    TapSound();
     if (!menu_->isEnabled() || leaving_) return;
     menu_->setEnabled(false);
     leaving_ = true;

@@ -310,7 +310,7 @@ void MainScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (title_->getBoundingBox().containsPoint(at) && !titleVoiceBusy_) DelaySound(5);
     if (isNewGameTextureLoaded && featuredFrame_->isVisible() &&
         featuredFrame_->getBoundingBox().containsPoint(at)) {
-        playEffectOnce("button.mp3");
+        TapSound();
         AdmobHelper::showMoreApps(webIconLink_Stable);
     }
     if (privacy_->isVisible() && privacy_->getBoundingBox().containsPoint(at)) openPrivacyPage();
@@ -331,7 +331,7 @@ void MainScreen::openPrivacyPage() {
 void MainScreen::pressPulse(MenuItemImage* item) {
     item->runAction(
         Sequence::create({ScaleTo::create(0.2f, 1.05f * minscale), ScaleTo::create(0.2f, minscale)}));
-    playEffectOnce("button.mp3");
+    TapSound();
 }
 
 void MainScreen::onSound(Ref*) {
@@ -392,7 +392,7 @@ void MainScreen::onKeyReleased(KeyCode, Event*) {
     if (holdsDialog() || !menu_->isEnabled() || leaving_) return;
     AdmobHelper::isAvailAd();
     indexScene = 0; // the exit dialog then offers yes and no
-    playEffectOnce("button.mp3");
+    TapSound();
     TouchStatus(false);
     AlertIndexEx = 51;
     if (auto* dialog = RingAlertExtra::create()) addPopUp(this, dialog, 101, kDialogTag);

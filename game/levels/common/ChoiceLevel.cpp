@@ -59,14 +59,14 @@ void ChoiceLevel::chooseItem(int category, eng::Ref* thumbnail) {
         requestedKey_ = key;
         if (locks_.isLocked(category, item)) {
             requestVideoItemIndex = key;
-            if (row.clickWhenLocked) eng::AudioEngine::getInstance()->playEffect("button.mp3");
+            if (row.clickWhenLocked) TapSound();
             OpenVideoAd();
             return;
         }
     }
     const ItemPictures pictures = itemPictures(category);
     if (!pictures.first) return;
-    eng::AudioEngine::getInstance()->playEffect("button.mp3");
+    TapSound();
     shown_[category] = item;
     if (row.global) *row.global = item;
     pictures.first->setVisible(true);

@@ -51,7 +51,7 @@ bool DropsAndTowel::canTake(eng::Vec2 point) const {
 void DropsAndTowel::take() {
     held_ = true;
     home_ = towel_->getPosition();
-    eng::AudioEngine::getInstance()->playEffect("button.mp3");
+    TapSound();
 }
 
 void DropsAndTowel::wipe(eng::Vec2 point, eng::Node* tipBox, eng::Node* soundHolder, LevelTemplate& level,

@@ -43,7 +43,7 @@ void ItemPanel::create(eng::Node* level, const LevelScale& scale, std::span<cons
 bool ItemPanel::change(int category, std::function<void(bool)> touchStatus, std::function<void()> midway) {
     if (panel_->getNumberOfRunningActions() > 0 || category == current_) return false;
     if (category < 1 || category > categoryCount()) return false;
-    eng::AudioEngine::getInstance()->playEffect("button.mp3");
+    TapSound();
     current_ = category;
     touchStatus(false);
     panel_->runAction(eng::Sequence::create({

@@ -1,11 +1,13 @@
 #include "game/levels/common/LevelScale.h"
 
+#include "game/shell/state/DesignScale.h"
+
 LevelScale LevelScale::forVisibleSize(const eng::Size& visible, float anchorK) {
+    const DesignScale design = designScaleFor(visible);
     LevelScale s;
-    s.scaleX = visible.width / 768.0f;
-    s.scaleY = visible.height / 1024.0f;
-    // Equal factors take scaleX.
-    s.minscale = s.scaleY < s.scaleX ? s.scaleY : s.scaleX;
+    s.scaleX = design.x;
+    s.scaleY = design.y;
+    s.minscale = design.min;
     s.stDependencyValue = (s.scaleY - s.minscale) * anchorK;
     return s;
 }

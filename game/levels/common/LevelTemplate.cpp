@@ -1,7 +1,6 @@
 #include "game/levels/common/LevelTemplate.h"
 
 #include "engine/action/Actions.h"
-#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
@@ -11,7 +10,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
-#include "game/shell/state/PraiseClips.h"
 #include "game/shell/ui/Helpers.h"
 
 namespace {
@@ -155,7 +153,7 @@ bool LevelTemplate::pickUpTools() {
         eng::Sprite* tool = tools_[n];
         // An empty box (a tool at scale 0) contains nothing.
         if (!tool || tool->getOpacity() != 255 || !tool->getBoundingBox().containsPoint(touchPoint)) continue;
-        eng::AudioEngine::getInstance()->playEffect("button.mp3");
+        TapSound();
         isToolHeld = 1;
         heldTool = n;
         ChangeBeganTexture();
@@ -232,12 +230,11 @@ void LevelTemplate::DelayParticle(int kind, eng::Node* parent, eng::Vec2 point) 
 }
 
 void LevelTemplate::onFeedBackSound() {
-    const std::uint32_t r = eng::random::next();
-    eng::AudioEngine::getInstance()->playEffect(kPraiseClips[r % 15]);
+    Apprication();
 }
 
 void LevelTemplate::ToolTapCommon(int n) {
-    eng::AudioEngine::getInstance()->playEffect("button.mp3");
+    TapSound();
     isToolHeld = 1;
     heldTool = n;
 }

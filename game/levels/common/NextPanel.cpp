@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/ui/Helpers.h"
 
 bool nextPanelTapped(const eng::Sprite* panel, eng::Vec2 point) {
     return panel->getBoundingBox().containsPoint(point) && panel->getNumberOfRunningActions() == 0 &&
@@ -11,7 +12,7 @@ bool nextPanelTapped(const eng::Sprite* panel, eng::Vec2 point) {
 
 void pressNextPanel(eng::Sprite* panel, float minscale) {
     panel->setVisible(false);
-    eng::AudioEngine::getInstance()->playEffect("button.mp3");
+    TapSound();
     panel->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(0.2f, 0.9f * minscale), eng::ScaleTo::create(0.2f, minscale)}));
 }

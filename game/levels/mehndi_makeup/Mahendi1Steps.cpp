@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/platform/AudioEngine.h"
 #include "game/levels/mehndi_makeup/Mahendi1.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace mahendi1;
 
@@ -99,7 +100,7 @@ void Mahendi1::touchBegan() {
     } else if (takes(kStirringSpoon, parts_[kPasteBowl]->convertToNodeSpace(touchPoint))) {
         toolHomePosition = parts_[kStirringSpoon]->getPosition();
         hintHand()->setVisible(false);
-        eng::AudioEngine::getInstance()->playEffect("button.mp3");
+        TapSound();
         ChangeBeganTexture();
         isToolHeld = 1;
         heldTool = toolStep;

@@ -123,7 +123,7 @@ void HairSpa::releaseTool() {
 
 void HairSpa::brushLeaf(int n) {
     eng::Sprite* leaf = leaves_[n];
-    audio()->playEffect("button.mp3");
+    TapSound();
     leaf->setTag(10);
     leafHint_->setVisible(false);
     const eng::Vec2 at = leaf->getPosition();

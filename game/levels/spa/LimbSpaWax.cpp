@@ -10,6 +10,7 @@
 #include "game/levels/spa/LimbSpa.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
+#include "game/shell/ui/Helpers.h"
 
 using namespace limb_spa;
 
@@ -81,7 +82,7 @@ void LimbSpa::stripTap(int q) {
         return;
     stripHints_[q]->setVisible(false);
     auto* audio = eng::AudioEngine::getInstance();
-    audio->playEffect("button.mp3");
+    TapSound();
     ++stepCounter;
     audio->playEffect("wax tape remove.mp3");
     eng::Sprite* strip = strips_[q];

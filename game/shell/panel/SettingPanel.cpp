@@ -12,6 +12,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "game/popups/MoreGamesChoice.h"
 #include "game/popups/PopUpStack.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
@@ -144,7 +145,7 @@ void SettingPanel::enableMenu() {
 
 void SettingPanel::onMenu(Ref*) {
     if (holdsMoreGamesList()) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     if (!menuOpen_) {
         homeButton_->runAction(Sequence::create(
             {Show::create(), MoveTo::create(0.2f, Vec2(178 * minscale + menuOffset_, 970 * scaleY))}));
@@ -174,7 +175,7 @@ void SettingPanel::onSound(Ref*) {
     if (holdsMoreGamesList()) return;
     soundButton_->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * minscale), ScaleTo::create(0.2f, minscale)}));
-    playEffectOnce("button.mp3");
+    TapSound();
     auto* store = UserDefault::getInstance();
     store->setBoolForKey("isSound", !store->getBoolForKey("isSound"));
     applySoundState();
@@ -183,33 +184,33 @@ void SettingPanel::onSound(Ref*) {
 void SettingPanel::onHome(Ref*) {
     if (holdsMoreGamesList()) return;
     AudioEngine::getInstance()->stopAllEffects();
-    playEffectOnce("button.mp3");
+    TapSound();
     menu_->setEnabled(false);
     ScreenManager::go(Entry::turnToLevelSelect);
 }
 
 void SettingPanel::onMoreGame(Ref*) {
     if (holdsMoreGamesList()) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     moreGamesButton_->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * minscale), ScaleTo::create(0.2f, minscale)}));
-    if (isPlayGoogleAccountIndex != 1) {
+    switch (moreGamesChoice()) {
+    case MoreGamesChoice::StorePage:
         AdmobHelper::showMoreApps(kDeveloperPageLink);
-        return;
-    }
-    if (!AdmobHelper::isInternetConnected()) return;
-    if (isLoadMoreGames) {
+        break;
+    case MoreGamesChoice::Nothing:
+        break;
+    case MoreGamesChoice::InGameList:
         AlertIndex_MoreGame = 200;
         addPopUp(this, RingAlert_MoreGame::create(), 101, kMoreGamesListTag);
-    } else {
-        AdmobHelper::showMoreApps(kDeveloperPageLink);
+        break;
     }
 }
 
 void SettingPanel::onNextLevel(Ref*) {
     if (holdsMoreGamesList()) return;
     AudioEngine::getInstance()->stopAllEffects();
-    playEffectOnce("button.mp3");
+    TapSound();
     nextButton_->setTag(3);
     if (nextLoadsInterstitial(LevelNumber)) AdmobHelper::loadAdmob();
     TouchStatus(false);
@@ -242,7 +243,7 @@ void SettingPanel::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
 
 void SettingPanel::onKeyReleased(KeyCode, Event*) {
     if (getChildByTag(kExitDialogTag) || !menu_->isEnabled()) return;
-    playEffectOnce("button.mp3");
+    TapSound();
     AlertIndexEx = 51;
     addPopUp(this, RingAlertExtra::create(), 101, kExitDialogTag);
 }
