@@ -1,9 +1,9 @@
 #pragma once
 // The dialog pop-up: one layer that builds the dialog AlertIndexEx names at its creation, the exit
 // dialog (51: yes / no on the title screen, close / not now / rate in a level) or the social dialog (3).
-// The opener adds it with its z order and tag 1005. It never pauses the engine and has no key handling
-// of its own. A tap on its picture is its alone (PopUpStack.h); the screen beneath hears every other
-// tap too, unless it switched itself off.
+// The opener adds it with its z order and kDialogTag (PopUpTags.h). It never pauses the engine and has no
+// key handling of its own. A tap on its picture is its alone (PopUpStack.h); the screen beneath hears
+// every other tap too, unless it switched itself off.
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/popups/MoreGamesChoice.h"
 #include "game/popups/PopUpStack.h"
+#include "game/popups/PopUpTags.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/navigation/ScreenManager.h"
@@ -29,7 +30,6 @@
 using namespace eng;
 
 namespace {
-constexpr int kMoreGamesListTag = 1001;
 constexpr const char* kPictureFile = "RenderedImage.jpg";
 } // namespace
 

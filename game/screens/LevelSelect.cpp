@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/popups/MoreGamesChoice.h"
 #include "game/popups/PopUpStack.h"
+#include "game/popups/PopUpTags.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/navigation/ScreenManager.h"
@@ -31,7 +32,6 @@
 using namespace eng;
 
 namespace {
-constexpr int kMoreGamesListTag = 1001;
 constexpr int kLevels = 9;
 constexpr int kScrollHintVisits = 5;
 

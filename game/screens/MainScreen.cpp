@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/popups/PopUpStack.h"
+#include "game/popups/PopUpTags.h"
 #include "game/popups/RingAlert.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
@@ -31,8 +32,6 @@
 using namespace eng;
 
 namespace {
-constexpr int kDialogTag = 1005;
-constexpr int kMoreGamesListTag = 1001;
 constexpr int kWebPosterTag = 102;
 constexpr int kPlayArmed = 255;
 constexpr int kPlayFired = 254;

@@ -84,7 +84,7 @@ public:
     const std::string& moreGamesFilePath() const { return moreGamesFilePath_; }
 
 private:
-    bool holdsDialog() const; // a child tagged 1005
+    bool holdsDialog() const; // a child tagged kDialogTag
     void pressPulse(eng::MenuItemImage* item);
     void startTitleRocking();
     void openWebPoster();

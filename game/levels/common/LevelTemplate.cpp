@@ -8,6 +8,7 @@
 #include "engine/event/Touch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/popups/PopUpTags.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
@@ -115,7 +116,7 @@ void LevelTemplate::checkSchedule(float) {
 }
 
 bool LevelTemplate::popupListOpen() {
-    return Setting != nullptr && Setting->getChildByTag(1001) != nullptr;
+    return Setting != nullptr && Setting->getChildByTag(kMoreGamesListTag) != nullptr;
 }
 
 void LevelTemplate::onTouches(const std::vector<eng::Touch*>& touches, int phase) {

@@ -117,7 +117,7 @@ protected:
     // Runs a one-shot call of the level after a delay, on the layer's own actions.
     void after(float seconds, std::function<void()> call);
 
-    // True while the control panel holds an open pop-up list (a child tagged 1001).
+    // True while the control panel holds an open pop-up list (a child tagged kMoreGamesListTag).
     static bool popupListOpen();
 
     eng::Size visibleSize;

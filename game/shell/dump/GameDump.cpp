@@ -9,6 +9,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "game/popups/PopUpTags.h"
 #include "game/shell/desktop/DesktopActivity.h"
 #include "game/shell/dump/GlobalsDump.h"
 #include "game/shell/navigation/RunningLayer.h"
@@ -69,9 +70,9 @@ void writePanel(eng::JsonWriter& out) {
     out.Key("menuOpen");
     out.Bool(Setting->isMenuOpen());
     out.Key("moreGamesListOpen");
-    out.Bool(Setting->getChildByTag(1001) != nullptr);
+    out.Bool(Setting->getChildByTag(kMoreGamesListTag) != nullptr);
     out.Key("exitDialogOpen");
-    out.Bool(Setting->getChildByTag(1005) != nullptr);
+    out.Bool(Setting->getChildByTag(kDialogTag) != nullptr);
     writeButton(out, "menu", Setting->menuButton());
     writeButton(out, "sound", Setting->soundButton());
     writeButton(out, "home", Setting->homeButton());

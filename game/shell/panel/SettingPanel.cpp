@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "game/popups/MoreGamesChoice.h"
 #include "game/popups/PopUpStack.h"
+#include "game/popups/PopUpTags.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/java/AdmobHelper.h"
@@ -25,11 +26,6 @@
 #include "game/shell/ui/TouchForwarding.h"
 
 using namespace eng;
-
-namespace {
-constexpr int kMoreGamesListTag = 1001;
-constexpr int kExitDialogTag = 1005;
-} // namespace
 
 void SetttingPanel(Node* level) {
     Setting = SettingPanel::create();
@@ -242,8 +238,8 @@ void SettingPanel::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
 }
 
 void SettingPanel::onKeyReleased(KeyCode, Event*) {
-    if (getChildByTag(kExitDialogTag) || !menu_->isEnabled()) return;
+    if (getChildByTag(kDialogTag) || !menu_->isEnabled()) return;
     TapSound();
     AlertIndexEx = 51;
-    addPopUp(this, RingAlertExtra::create(), 101, kExitDialogTag);
+    addPopUp(this, RingAlertExtra::create(), 101, kDialogTag);
 }

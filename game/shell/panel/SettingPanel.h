@@ -61,7 +61,7 @@ public:
     eng::Vec2 lastTouchLocation() const { return lastTouch_; }
 
 private:
-    bool holdsMoreGamesList() const; // a child tagged 1001
+    bool holdsMoreGamesList() const; // a child tagged kMoreGamesListTag
     void applySoundState();
     void recordTouch(const std::vector<eng::Touch*>& touches);
 
