@@ -2,6 +2,7 @@
 // The dress-up level's one table: its six categories in tab order (tag 1 dress .. 6 nose pin), with the
 // thumbnails' pictures and places, the lock badges, and what applying an item changes on the bride.
 #include "game/levels/common/ChoiceCategory.h"
+#include "game/levels/common/SharedChoiceRows.h"
 
 namespace dressup {
 
@@ -14,12 +15,9 @@ enum Category { kDress = 1, kHair, kNecklace, kEarrings, kTikka, kNosePin };
 inline constexpr const char* kDressPattern = "dress_%d.png";
 inline constexpr const char* kDupattaPattern = "dupatta_%d.png";
 
-// Dresses every 200 units, each lowered on its own; hair stacked by the thumbnails' own heights, items
-// 6..12 lowered each on its own; the jewels every 148.
+// Dresses every 200 units, each lowered on its own; the hair and the jewels as in the makeup level.
 inline constexpr ThumbColumn kDressColumn = {
     2700, 200, {0, 0, 20, 50, 85, 120, 150, 180, 210, 240, 270, 300, 330}};
-inline constexpr ThumbColumn kHairColumn = {3080, 0, {0, 0, 0, 0, 0, 0, 15, 30, 45, 50, 25, 30, 45}};
-inline constexpr ThumbColumn kJewelColumn = {1700, 148, {}};
 
 inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
     {"dress_thumb_%d.png",
@@ -32,18 +30,9 @@ inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
      FaceLayer::NotOnFace,
      &DressNo,
      0},
-    {"hair_thumb_%d.png",
-     kHairColumn,
-     3200,
-     VideoCategory::Hair,
-     {70, 47},
-     1.0f,
-     true,
-     FaceLayer::Hair,
-     &HairNo,
-     250},
+    choice_rows::kHair,
     {"necklace_thumb_%d.png",
-     kJewelColumn,
+     choice_rows::kEvenColumn,
      1770,
      VideoCategory::Necklace,
      {65, 45},
@@ -52,36 +41,9 @@ inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
      FaceLayer::Necklace,
      &NeclessNo,
      0},
-    {"earing_thumb_%d.png",
-     kJewelColumn,
-     1770,
-     VideoCategory::Earrings,
-     {70, 45},
-     1.0f,
-     false,
-     FaceLayer::Earring,
-     &EaringNo,
-     0},
-    {"tikka_thumb_%d.png",
-     kJewelColumn,
-     1770,
-     VideoCategory::Tikka,
-     {50, 45},
-     1.0f,
-     false,
-     FaceLayer::Tikka,
-     &TikkaNo,
-     0},
-    {"nose_pin_thumb_%d.png",
-     kJewelColumn,
-     1770,
-     VideoCategory::NosePin,
-     {70, 45},
-     1.0f,
-     false,
-     FaceLayer::NosePin,
-     &NosePinNo,
-     0},
+    choice_rows::kEarrings,
+    choice_rows::kTikka,
+    choice_rows::kNosePin,
 };
 
 } // namespace dressup

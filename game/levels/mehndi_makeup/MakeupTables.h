@@ -2,27 +2,18 @@
 // The makeup level's tables: its eleven categories in tab order (hair, blusher, lipstick, lenses, lashes,
 // eye shadow, earrings, necklace, tikka, nose pin, bindi) and their buttons in the bottom strip.
 #include "game/levels/common/ChoiceCategory.h"
+#include "game/levels/common/SharedChoiceRows.h"
 
 namespace makeup {
 
 inline constexpr float kAnchorK = 441.0f;
 inline constexpr int kCategoryCount = 11;
 
-// Hair stacks its tall thumbnails by their own heights, then lowers items 6..12 each on its own.
-inline constexpr ThumbColumn kHairColumn = {3080, 0, {0, 0, 0, 0, 0, 0, 15, 30, 45, 50, 25, 30, 45}};
-inline constexpr ThumbColumn kEvenColumn = {1700, 148, {}};
+using choice_rows::kEvenColumn;
+using choice_rows::kHairColumn;
 
 inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
-    {"hair_thumb_%d.png",
-     kHairColumn,
-     3200,
-     VideoCategory::Hair,
-     {70, 47},
-     1.0f,
-     true,
-     FaceLayer::Hair,
-     &HairNo,
-     250},
+    choice_rows::kHair,
     {"blusher_thumb_%d.png",
      kEvenColumn,
      1770,
@@ -73,16 +64,7 @@ inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
      FaceLayer::Shadow,
      &ShadowNo,
      0},
-    {"earing_thumb_%d.png",
-     kEvenColumn,
-     1770,
-     VideoCategory::Earrings,
-     {70, 45},
-     1.0f,
-     false,
-     FaceLayer::Earring,
-     &EaringNo,
-     0},
+    choice_rows::kEarrings,
     {"necklace_thumb_%d.png",
      kEvenColumn,
      1770,
@@ -93,26 +75,8 @@ inline constexpr ChoiceCategory kCategories[kCategoryCount] = {
      FaceLayer::Necklace,
      &NeclessNo,
      0},
-    {"tikka_thumb_%d.png",
-     kEvenColumn,
-     1770,
-     VideoCategory::Tikka,
-     {50, 45},
-     1.0f,
-     false,
-     FaceLayer::Tikka,
-     &TikkaNo,
-     0},
-    {"nose_pin_thumb_%d.png",
-     kEvenColumn,
-     1770,
-     VideoCategory::NosePin,
-     {70, 45},
-     1.0f,
-     false,
-     FaceLayer::NosePin,
-     &NosePinNo,
-     0},
+    choice_rows::kTikka,
+    choice_rows::kNosePin,
     {"bindi_thumb_%d.png",
      kEvenColumn,
      1770,
