@@ -125,7 +125,7 @@ TEST_P(Mahendi1Play, SixStepsThenThePanelsNextIntoTheDesignChoice) {
         ASSERT_TRUE(robot->waitArmed(step, 12)) << step;
         shot(std::to_string(step) + "_armed");
         robot->carryToZone(step);
-        EXPECT_EQ(level->tool(step)->getTag(), kDelivered) << step;
+        EXPECT_EQ(level->tool(step)->getTag(), kDeliveredTag) << step;
         EXPECT_EQ(level->heldFlag(), 0) << step;
         EXPECT_FALSE(level->hintHand()->isVisible()) << step;
         if (step == 2) {
@@ -213,13 +213,13 @@ TEST_P(Mahendi1Play, ToolsLetGoAwayFromTheZoneGoHomeAndCanBeTakenAgain) {
         EXPECT_FALSE(level->isTouchEnabled());
         player->wait(0.15);
         EXPECT_TRUE(level->isTouchEnabled());
-        EXPECT_EQ(tool->getTag(), kPickable);
+        EXPECT_EQ(tool->getTag(), kPickableTag);
         EXPECT_EQ(level->toolStepNumber(), row.step);
         robot->carryToZone(row.step);
         played = row.step;
         EXPECT_EQ(level->heldFlag(), 0);
         if (row.step != 6) {
-            EXPECT_EQ(tool->getTag(), kDelivered);
+            EXPECT_EQ(tool->getTag(), kDeliveredTag);
         }
     }
 }
@@ -258,7 +258,7 @@ TEST_P(Mahendi1Play, NothingCanBeTakenWhileMovingInNorAfterAPopupClosesMidPour) 
     ASSERT_TRUE(robot->waitFor([&] { return level->toolStepNumber() == 3; }, 4));
     const int clicks = HeadlessGame::count("button.mp3");
     int tries = 0;
-    while (level->tool(3)->getTag() != kPickable && tries < 200) {
+    while (level->tool(3)->getTag() != kPickableTag && tries < 200) {
         EXPECT_TRUE(level->isTouchEnabled());
         player->tap(robot->toolAt(3));
         EXPECT_EQ(level->heldFlag(), 0);
@@ -289,7 +289,7 @@ TEST_P(Mahendi1Play, PestleLandingsAndATapInTheAir) {
     playUpTo(2);
     robot->carryToZone(2);
     EXPECT_TRUE(part(kPestleInPot)->isVisible());
-    EXPECT_EQ(part(kPestleInPot)->getTag(), kPickable);
+    EXPECT_EQ(part(kPestleInPot)->getTag(), kPickableTag);
     const eng::Vec2 rest = part(kPestleInPot)->getPosition();
     // The pot's leaves and paste after each landing.
     const int leaves[4] = {0, 200, 150, 0}, paste[4] = {0, 50, 150, 255};

@@ -22,7 +22,7 @@ public:
     }
 
     bool armed(int step) const {
-        return level_.toolStepNumber() == step && level_.tool(step)->getTag() == mahendi1::kPickable &&
+        return level_.toolStepNumber() == step && level_.tool(step)->getTag() == mahendi1::kPickableTag &&
                level_.isTouchEnabled();
     }
     // Waits frame by frame until the step's tool can be taken, then a moment more, as a player who has

@@ -4,21 +4,11 @@
 
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
+#include "game/levels/common/LevelSprites.h"
+#include "game/levels/common/NumberedFile.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-
-namespace {
-
-// The pattern's "%d" replaced by the option number.
-std::string optionFile(const char* pattern, int option) {
-    std::string file = pattern;
-    const std::size_t at = file.find("%d");
-    if (at != std::string::npos) file.replace(at, 2, std::to_string(option));
-    return file;
-}
-
-} // namespace
 
 DecorLevel::DecorLevel(float anchorK, const char* backgroundFile, std::span<const decor::Picture> pictures,
                        std::span<const decor::Category> categories)
@@ -27,11 +17,7 @@ DecorLevel::DecorLevel(float anchorK, const char* backgroundFile, std::span<cons
       tried_(categories.size(), false), optionCounters_(categories.size(), 0) {}
 
 void DecorLevel::addDecor() {
-    background_ = eng::Sprite::create(backgroundFile_);
-    background_->setPosition(onLayer(384, 512));
-    background_->setScaleX(scaleX);
-    background_->setScaleY(scaleY);
-    addChild(background_, 0);
+    background_ = addStretched(this, backgroundFile_, onLayer(384, 512), scaleX, scaleY, 0);
 }
 
 void DecorLevel::addButtons(eng::Node* parent) {
@@ -91,7 +77,7 @@ void DecorLevel::BtnAction(eng::Ref* sender) {
     for (int i = 0; i < 2; ++i)
         if (category.pictures[i] != 0)
             pictures_.at(std::size_t(category.pictures[i]))
-                ->setTexture(optionFile(category.patterns[i], option));
+                ->setTexture(numberedFile(category.patterns[i], option));
     answer(category);
 
     if (!tried_[t]) {

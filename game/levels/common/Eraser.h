@@ -12,6 +12,7 @@
 #include "engine/base/Vec2.h"
 #include "game/levels/common/DesignPoint.h"
 #include "game/levels/common/LevelScale.h"
+#include "game/levels/common/MarkTags.h"
 
 namespace eng {
 class Node;
@@ -21,7 +22,7 @@ class RenderTexture;
 
 class Eraser {
 public:
-    static constexpr int kDoneTag = 10;
+    static constexpr int kDoneTag = mark_tag::kDone;
     static constexpr int kOpenTag = 2;
 
     // The render texture: the visible size in whole pixels, centred, on the level at z 10, hidden.

@@ -53,7 +53,7 @@ void Mahendi1::HandIndication() {
     LevelTemplate::HandIndication();
     if (toolStep < 1 || toolStep > kStepCount) return;
     ArrowMove(hintHand(), modelAnchored(kSteps[toolStep].hint), 210, 2);
-    tools_[toolStep]->setTag(kPickable);
+    tools_[toolStep]->setTag(kPickableTag);
 }
 
 void Mahendi1::ToolTapCommon() {
@@ -73,7 +73,7 @@ void Mahendi1::ChangeEndTexture() {
 
 bool Mahendi1::takes(Part part, eng::Vec2 point) const {
     const eng::Node* node = parts_[part];
-    return node->getTag() == kPickable && node->getBoundingBox().containsPoint(point);
+    return node->getTag() == kPickableTag && node->getBoundingBox().containsPoint(point);
 }
 
 void Mahendi1::takeTool(Part part) {

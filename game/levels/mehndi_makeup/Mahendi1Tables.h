@@ -8,9 +8,12 @@ namespace mahendi1 {
 inline constexpr float kAnchorK = 192.0f;
 inline constexpr int kStepCount = 6;
 
-// Tool state by tag: pickable, delivered.
-inline constexpr int kPickable = 10;
-inline constexpr int kDelivered = 9;
+// Tool state by tag (not by opacity, as in the care levels): pickable, delivered.
+inline constexpr int kPickableTag = 10;
+inline constexpr int kDeliveredTag = 9;
+// The paste in its bowl: the spoon has taken one spoonful of it, or two.
+inline constexpr int kOneSpoonfulTag = 10;
+inline constexpr int kTwoSpoonfulsTag = 8;
 
 // The view's nodes, in creation order (siblings of one z order draw in this order).
 enum Part {

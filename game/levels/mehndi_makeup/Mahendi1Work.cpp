@@ -54,7 +54,7 @@ eng::FiniteTimeAction* Mahendi1::homeAndAway(eng::Node* sparkleOn, bool restPict
 void Mahendi1::tipLeaves() {
     TouchStatus(false);
     eng::Sprite* bowl = sprite(kLeafBowl);
-    bowl->setTag(kDelivered);
+    bowl->setTag(kDeliveredTag);
     bowl->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5f, modelAnchored(420, 552)), eng::RotateTo::create(0.2f, -50), call([this] {
              DelaySound(3);
@@ -70,10 +70,10 @@ void Mahendi1::tipLeaves() {
 }
 
 void Mahendi1::placePestle() {
-    parts_[kPestle]->setTag(kDelivered);
+    parts_[kPestle]->setTag(kDeliveredTag);
     parts_[kPestle]->setVisible(false);
     parts_[kPestleInPot]->setVisible(true);
-    parts_[kPestleInPot]->setTag(kPickable);
+    parts_[kPestleInPot]->setTag(kPickableTag);
     parts_[kTapHint]->setVisible(true);
 }
 
@@ -109,7 +109,7 @@ void Mahendi1::pestleLanded() {
 void Mahendi1::pourTea() {
     TouchStatus(false);
     eng::Sprite* cup = sprite(kTeaCup);
-    cup->setTag(kDelivered);
+    cup->setTag(kDeliveredTag);
     cup->runAction(eng::Sequence::create({eng::MoveTo::create(0.5f, modelAnchored(380, 400)),
                                           eng::RotateTo::create(0.2f, -90), call([this, cup] {
                                               DelaySound(1);
@@ -129,7 +129,7 @@ void Mahendi1::pourTea() {
 void Mahendi1::dropOil() {
     TouchStatus(false);
     eng::Sprite* bottle = sprite(kOilBottle);
-    bottle->setTag(kDelivered);
+    bottle->setTag(kDeliveredTag);
     bottle->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5f, modelAnchored(380, 400)), eng::RotateTo::create(0.2f, -90),
          call([this, bottle] {
@@ -159,7 +159,7 @@ void Mahendi1::stir() {
     if (p.x >= kStirLeft && p.x <= kStirRight && p.y >= kStirBottom && p.y <= kStirTop) spoon->setPosition(p);
     // Both boxes are in their own bowl's picture space, compared as they stand.
     if (!spoon->getBoundingBox().intersectsRect(parts_[kLeafPicture]->getBoundingBox()) ||
-        spoon->getTag() != kPickable)
+        spoon->getTag() != kPickableTag)
         return;
     playThrottled(parts_[kTable], "add butter.mp3", 0.81f);
     if (paceOn(parts_[kBackground], 0.1f)) ++stepCounter;
@@ -178,7 +178,7 @@ void Mahendi1::stirred() {
     eng::Sprite* spoon = sprite(kStirringSpoon);
     spoon->setTexture("ma2_spoon.png");
     // Delivered: it cannot be taken again while it slides out.
-    spoon->setTag(kDelivered);
+    spoon->setTag(kDeliveredTag);
     spoon->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5f, {992, 300}),
          call([this] { DelayParticle(1, parts_[kPasteBowl], centreOf(parts_[kPasteBowl])); }),
@@ -187,12 +187,12 @@ void Mahendi1::stirred() {
 
 void Mahendi1::takeSpoonful() {
     eng::Node* paste = parts_[kPaste];
-    if (stepCounter == 0 && paste->getTag() != 10 && paste->getTag() != 8) {
-        paste->setTag(10);
+    if (stepCounter == 0 && paste->getTag() != kOneSpoonfulTag && paste->getTag() != kTwoSpoonfulsTag) {
+        paste->setTag(kOneSpoonfulTag);
         paste->setScale(0.9f);
         parts_[kSpoonFilling]->setVisible(true);
-    } else if (stepCounter == 1 && paste->getTag() == 10) {
-        paste->setTag(8);
+    } else if (stepCounter == 1 && paste->getTag() == kOneSpoonfulTag) {
+        paste->setTag(kTwoSpoonfulsTag);
         paste->setScale(0.8f);
         parts_[kSpoonFilling]->setVisible(true);
     }
@@ -202,7 +202,7 @@ void Mahendi1::fillCone() {
     ++stepCounter;
     eng::Sprite* spoon = sprite(kScoopSpoon);
     // Delivered until the spoonful is in: a pick while it tips would take its home mid-move.
-    spoon->setTag(kDelivered);
+    spoon->setTag(kDeliveredTag);
     spoon->setPosition(modelAnchored(284, 692));
     spoon->runAction(eng::Sequence::create(
         {eng::RotateTo::create(0.2f, -40), eng::DelayTime::create(0.3f), eng::RotateTo::create(0.2f, 0),

@@ -3,6 +3,7 @@
 // stages and the checkpoints on the hands. Positions are design units; slot 0 of the numbered tables
 // is never used.
 #include "game/levels/common/DesignPoint.h"
+#include "game/levels/common/ToolStates.h"
 
 namespace mahendi3 {
 
@@ -26,9 +27,7 @@ inline constexpr int kConeStand = 2;
 inline constexpr int kLemonStand = 3;
 inline constexpr int kBowl = 4;
 
-// Tool states: pickable, or used (or not yet usable).
-inline constexpr int kPickable = 255;
-inline constexpr int kUsed = 254;
+using namespace tool_state;
 
 // A picture on the table at a stretched position.
 struct TablePiece {

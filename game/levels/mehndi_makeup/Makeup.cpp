@@ -62,9 +62,9 @@ void Makeup::addSprites() {
     }
 
     model_ = CreatSprite(this, "makeup_model.png", onLayer(356, 193), minscale, 2);
-    face_sprite_ = CreatSprite(model_, "makeup_model_Face.png", {394, 604}, 1.0f, 0);
+    faceSprite_ = CreatSprite(model_, "makeup_model_Face.png", {394, 604}, 1.0f, 0);
     // Always the basic look: the globals of an earlier visit are not shown here.
-    face_.addTo(face_sprite_, false);
+    face_.addTo(faceSprite_, false);
 
     addItemPanel();
 }

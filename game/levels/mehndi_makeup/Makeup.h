@@ -33,7 +33,7 @@ public:
     eng::Sprite* background() const { return background_; }
     eng::Sprite* table() const { return table_; }
     eng::Sprite* model() const { return model_; }
-    eng::Sprite* face() const { return face_sprite_; }
+    eng::Sprite* face() const { return faceSprite_; }
     eng::ui::ScrollView* buttonStrip() const { return strip_; }
     eng::ui::Button* categoryButton(int category) const { return buttons_[category]; }
 
@@ -45,7 +45,7 @@ private:
     eng::Sprite* background_ = nullptr;
     eng::Sprite* table_ = nullptr;
     eng::Sprite* model_ = nullptr;
-    eng::Sprite* face_sprite_ = nullptr;
+    eng::Sprite* faceSprite_ = nullptr;
     eng::ui::ScrollView* strip_ = nullptr;
     eng::ui::Button* buttons_[makeup::kCategoryCount + 1] = {};
 };

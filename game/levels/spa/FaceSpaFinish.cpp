@@ -4,6 +4,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/spa/FaceSpa.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
@@ -15,19 +16,20 @@ void FaceSpa::sliceDrop() {
     int taken = 0;
     for (int t = 1; t <= 2 && !taken; ++t) {
         eng::Sprite* target = eyeTargets_[t];
-        if (target->getTag() == 10 || !slice->getBoundingBox().intersectsRect(target->getBoundingBox()))
+        if (target->getTag() == mark_tag::kDone ||
+            !slice->getBoundingBox().intersectsRect(target->getBoundingBox()))
             continue;
         isToolHeld = 0;
         slice->setPosition(eyeSlots_[t]);
-        slice->setOpacity(254);
-        target->setTag(10);
+        slice->setOpacity(kUsed);
+        target->setTag(mark_tag::kDone);
         ++secondCounter_;
         taken = t;
     }
     if (taken) {
-        if (eyeTargets_[1]->getTag() == 10 && eyeTargets_[2]->getTag() == 10) {
+        if (eyeTargets_[1]->getTag() == mark_tag::kDone && eyeTargets_[2]->getTag() == mark_tag::kDone) {
             TouchStatus(false);
-            clock_->setTag(10);
+            clock_->setTag(mark_tag::kDone);
             clock_->runAction(eng::Sequence::create(
                 {eng::MoveTo::create(0.7f, onLayer(649, 713)),
                  eng::CallFunc::create([this] { clockStart(); }), eng::DelayTime::create(4.0f),
@@ -59,7 +61,7 @@ void FaceSpa::clockEnd() {
 void FaceSpa::sliceWash() {
     for (int n = 13; n <= 14; ++n) {
         eng::Sprite* slice = tools_[n];
-        if (slice->getOpacity() != 254 || slice->getNumberOfRunningActions() != 0 ||
+        if (slice->getOpacity() != kUsed || slice->getNumberOfRunningActions() != 0 ||
             !waterSpot_->getBoundingBox().intersectsRect(slice->getBoundingBox()))
             continue;
         // Straight down and off the screen; -500 is a screen value, not scaled.

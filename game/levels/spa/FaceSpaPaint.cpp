@@ -1,6 +1,7 @@
 // The face spa's three painting steps (soap, cream, face mask) on the eraser and their rinses.
 #include "engine/action/Actions.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/FaceSpa.h"
 #include "game/shell/ui/Helpers.h"
@@ -40,13 +41,13 @@ void FaceSpa::paintComplete(const PaintStep& step) {
     Eraser::park(soapBrush_);
     DelaySound(99);
     eng::Sprite* tool = tools_[heldTool];
-    tool->setOpacity(254);
+    tool->setOpacity(kUsed);
 
     if (step.hiddenOverlay) overlay(step.hiddenOverlay)->setVisible(false);
 
     // The mask's shower waits for the clock as well: if the slices have not started it yet, the clock's
     // end unlocks the shower instead.
-    if (step.shower != 15 || clock_->getTag() == 10)
+    if (step.shower != 15 || clock_->getTag() == mark_tag::kDone)
         makeShowerPickable(step.shower, true);
     else
         TouchStatus(true);
@@ -64,7 +65,7 @@ void FaceSpa::makeShowerPickable(int shower, bool touchOnAfter) {
         eng::DelayTime::create(2.0f),
         eng::CallFunc::create([this, tool] { DelayParticle(2, tool, centreOf(tool)); }),
         eng::CallFunc::create([tool, cover] {
-            tool->setOpacity(255);
+            tool->setOpacity(kPickable);
             cover->setVisible(false);
         })};
     if (touchOnAfter) steps.push_back(eng::CallFunc::create([this] { TouchStatus(true); }));

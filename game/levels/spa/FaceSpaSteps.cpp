@@ -3,6 +3,7 @@
 #include "engine/action/Animation.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/spa/FaceSpa.h"
 #include "game/shell/ui/Helpers.h"
 
@@ -40,10 +41,10 @@ void FaceSpa::acneMove(const TipStep& step, int row) {
     eng::Sprite* const* spots = row == 1 ? acneSpots1_ : acneSpots2_;
     int& counter = row == 1 ? stepCounter : secondCounter_;
     for (int k = 1; k <= kSpotCount; ++k) {
-        if (detectors[k]->getTag() == 10 || !meets(tipDetector_, detectors[k])) continue;
+        if (detectors[k]->getTag() == mark_tag::kDone || !meets(tipDetector_, detectors[k])) continue;
         ++counter;
         pimpleMarkers_[k]->setVisible(false);
-        detectors[k]->setTag(10);
+        detectors[k]->setTag(mark_tag::kDone);
         spots[k]->setOpacity(0);
         if (row == 1) {
             eng::AudioEngine::getInstance()->playEffect("pimple remove.mp3");
@@ -124,11 +125,11 @@ void FaceSpa::tweezerMove() {
     tipDetector_->setPosition(touchPoint + offset(kTweezer.tipOffset));
     for (int k = 1; k <= kBrowCount; ++k) {
         eng::Sprite* detector = browDetectors_[k];
-        if (detector->getTag() == 10 || tweezer->getNumberOfRunningActions() != 0 ||
+        if (detector->getTag() == mark_tag::kDone || tweezer->getNumberOfRunningActions() != 0 ||
             !meets(tipDetector_, detector))
             continue;
         ++stepCounter;
-        detector->setTag(10);
+        detector->setTag(mark_tag::kDone);
         browHairs_[k]->setOpacity(0);
         // While the pluck runs, no further hair can be plucked.
         tweezer->runAction(

@@ -3,8 +3,11 @@
 // phases. Positions are design units; slot 0 of the numbered tables is never used.
 #include "game/levels/common/DesignPoint.h"
 #include "game/levels/common/LevelSounds.h"
+#include "game/levels/common/ToolStates.h"
 
 namespace face_spa {
+
+using namespace tool_state;
 
 inline constexpr float kAnchorK = 504.0f;
 inline constexpr int kToolCount = 16;

@@ -3,6 +3,7 @@
 // path and sounds. Positions are design units; slot 0 of the numbered tables is never used.
 #include "game/levels/common/DesignPoint.h"
 #include "game/levels/common/LevelSounds.h"
+#include "game/levels/common/ToolStates.h"
 
 namespace hair_spa {
 
@@ -23,10 +24,7 @@ inline constexpr int kSecondShower = 5;
 inline constexpr int kScissors = 6;
 inline constexpr int kDryer = 7;
 
-// Tool states: pickable, waiting or used, shown but not yet usable.
-inline constexpr int kPickable = 255;
-inline constexpr int kUsed = 254;
-inline constexpr int kNotYet = 150;
+using namespace tool_state;
 
 // A tool on the table: picture, stretched position, scale at creation (times minscale) and opacity.
 struct Tool {

@@ -4,6 +4,7 @@
 #include "engine/action/Animation.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/HairSpa.h"
 #include "game/shell/ui/Helpers.h"
@@ -34,13 +35,15 @@ void HairSpa::touchBegan() {
     if (zoomView_->getScale() > 0) {
         const eng::Vec2 inZoom = zoomView_->convertToNodeSpace(touchPoint);
         for (int n = 1; n <= kLouseCount; ++n)
-            if (lice_[n]->getTag() != 10 && lice_[n]->getBoundingBox().containsPoint(inZoom)) killLouse(n);
+            if (lice_[n]->getTag() != mark_tag::kDone && lice_[n]->getBoundingBox().containsPoint(inZoom))
+                killLouse(n);
     }
     if (dimmer_->isVisible()) return;
 
     pickUpTools();
     for (int n = 1; n <= kLeafCount; ++n)
-        if (leaves_[n]->getTag() != 10 && leaves_[n]->getBoundingBox().containsPoint(modelTouchPoint_))
+        if (leaves_[n]->getTag() != mark_tag::kDone &&
+            leaves_[n]->getBoundingBox().containsPoint(modelTouchPoint_))
             brushLeaf(n);
 
     if (nextPanelTapped(nextPanel_, touchPoint)) {
@@ -124,7 +127,7 @@ void HairSpa::releaseTool() {
 void HairSpa::brushLeaf(int n) {
     eng::Sprite* leaf = leaves_[n];
     TapSound();
-    leaf->setTag(10);
+    leaf->setTag(mark_tag::kDone);
     leafHint_->setVisible(false);
     const eng::Vec2 at = leaf->getPosition();
     leaf->runAction(eng::Sequence::create({eng::Spawn::create({eng::MoveTo::create(0.7f, {at.x, at.y - 800}),
@@ -159,7 +162,7 @@ void HairSpa::magnifierMove() {
 
 void HairSpa::killLouse(int n) {
     eng::Sprite* louse = lice_[n];
-    louse->setTag(10);
+    louse->setTag(mark_tag::kDone);
     zoomHint_->setVisible(false);
     louse->setOpacity(0);
     ++stepCounter;

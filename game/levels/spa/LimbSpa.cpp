@@ -28,7 +28,7 @@ void LimbSpa::addDecor() {
     // The background also holds the soap and paint sounds' throttles, the table the cotton and towel
     // sounds'.
     background_ = addStretched(this, "mn_bg.png", onLayer(384, 512), scaleX, scaleY, 0);
-    table__ = addStretched(this, "mn_table.png", onLayer(384, 92), scaleX, scaleY, 11);
+    tableTop_ = addStretched(this, "mn_table.png", onLayer(384, 92), scaleX, scaleY, 11);
 }
 
 void LimbSpa::addEraser() {

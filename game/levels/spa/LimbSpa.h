@@ -36,7 +36,7 @@ public:
     int wipeCounter() const { return dropsAndTowel_.wipeCount(); }
     bool towelHeld() const { return dropsAndTowel_.held(); }
     eng::Sprite* background() const { return background_; }
-    eng::Sprite* tableTop() const { return table__; }
+    eng::Sprite* tableTop() const { return tableTop_; }
     eng::Sprite* tool(int n) const { return tools_[n]; }
     eng::Sprite* prop(int n) const { return props_[n]; }
     eng::Sprite* limb(int q) const { return limbs_[q]; }
@@ -122,7 +122,7 @@ private:
 
     // Scene.
     eng::Sprite* background_ = nullptr;
-    eng::Sprite* table__ = nullptr;
+    eng::Sprite* tableTop_ = nullptr;
     eng::Sprite* brush_ = nullptr;
     Eraser eraser_;
     eng::Sprite* toolDetector_ = nullptr;

@@ -5,6 +5,7 @@
 // numbered tables is never used; limb tables are indexed by limb 1 (left) and 2 (right).
 #include "game/levels/common/DesignPoint.h"
 #include "game/levels/common/LevelSounds.h"
+#include "game/levels/common/ToolStates.h"
 
 namespace limb_spa {
 
@@ -33,10 +34,7 @@ inline constexpr int kRemover = 1;
 inline constexpr int kWaxPot = 2;
 inline constexpr int kStripBox = 3;
 
-// Tool states: pickable, waiting or used, shown but not yet usable.
-inline constexpr int kPickable = 255;
-inline constexpr int kUsed = 254;
-inline constexpr int kNotYet = 150;
+using namespace tool_state;
 
 // A tray item: picture, stretched position, opacity at creation, and whether it starts at full size.
 struct TrayItem {

@@ -2,6 +2,7 @@
 // letting go of each tool does, the Next panel's phases and the praise gate of the sparkles.
 #include "engine/action/Actions.h"
 #include "engine/platform/AudioEngine.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/LimbSpa.h"
 #include "game/shell/ui/Helpers.h"
@@ -23,12 +24,12 @@ void LimbSpa::touchBegan() {
 void LimbSpa::onToolPicked(int n) {
     if (n == kWaxStrip || n == kOilBottle)
         for (eng::Sprite* target : {dropTargets_[1], dropTargets_[2]})
-            if (target->getTag() != 10) target->setVisible(true);
+            if (target->getTag() != mark_tag::kDone) target->setVisible(true);
     if (n == kShower) {
         rinse_.pick(touchPoint, levelScale());
     } else if (n == kCotton) {
         for (int i = 1; i <= kNailCount; ++i)
-            if (dirtyNails_[i]->getTag() != 10) nailMarkers_[i]->setVisible(true);
+            if (dirtyNails_[i]->getTag() != mark_tag::kDone) nailMarkers_[i]->setVisible(true);
     } else if (n == kWaxStrip) {
         tools_[kWaxStrip]->setVisible(true);
     }
@@ -63,7 +64,7 @@ void LimbSpa::touchMoved() {
             break;
         }
     } else if (dropsAndTowel_.held()) {
-        dropsAndTowel_.wipe(touchPoint, soapDetector_, table__, *this, limbs_[1], limbs_[2]);
+        dropsAndTowel_.wipe(touchPoint, soapDetector_, tableTop_, *this, limbs_[1], limbs_[2]);
     } else if (rubActive_) {
         rubMove();
     }
@@ -107,8 +108,8 @@ void LimbSpa::phaseChange() {
     for (int n = 1; n <= kToolCount; ++n)
         tools_[n]->setScale(0);
     eraser_.reopenCheckpoints();
-    dropTargets_[1]->setTag(9);
-    dropTargets_[2]->setTag(9);
+    dropTargets_[1]->setTag(mark_tag::kReopened);
+    dropTargets_[2]->setTag(mark_tag::kReopened);
     praiseGate_ = 0;
     stepCounter = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
 #include "engine/platform/AudioEngine.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/LimbSpa.h"
@@ -67,15 +68,15 @@ void LimbSpa::cottonMove() {
     for (int i = 1; i <= kNailCount; ++i) {
         eng::Sprite* dirty = dirtyNails_[i];
         if (dirty->getOpacity() == 0 || !box.intersectsRect(nailHits_[i]->getBoundingBox())) continue;
-        playThrottled(table__, "scrubber.mp3", 1.59f);
+        playThrottled(tableTop_, "scrubber.mp3", 1.59f);
         if (!cottonUsed_) {
             cottonUsed_ = true;
             tools_[kCotton]->setTexture("man_cotton_2.png");
         }
         if (nailMarkers_[i]->isVisible()) nailMarkers_[i]->setVisible(false);
         stepOpacity(dirty, -5);
-        if (dirty->getOpacity() != 0 || dirty->getTag() == 10) continue;
-        dirty->setTag(10);
+        if (dirty->getOpacity() != 0 || dirty->getTag() == mark_tag::kDone) continue;
+        dirty->setTag(mark_tag::kDone);
         if (++stepCounter >= kNailCount && !cottonDone_) {
             cottonDone_ = true;
             isToolHeld = 0;
@@ -101,14 +102,14 @@ void LimbSpa::cutterMove() {
     eng::Sprite* cutter = tools_[kCutter];
     for (int i = 1; i <= kNailCount; ++i) {
         // One cut at a time: while the cutter snaps no other nail is cut.
-        if (tips_[i]->getTag() == 10 || cutter->getNumberOfRunningActions() != 0 ||
+        if (tips_[i]->getTag() == mark_tag::kDone || cutter->getNumberOfRunningActions() != 0 ||
             !box.intersectsRect(nailHits_[i]->getBoundingBox()))
             continue;
         cutter->runAction(eng::Animate::create(
             eng::Animation::create({"mn_nail_cutter_3.png", "mn_nail_cutter_2.png"}, 0.2f)));
         eng::AudioEngine::getInstance()->playEffect("eyebrow.mp3");
         eng::Sprite* tip = tips_[i];
-        tip->setTag(10);
+        tip->setTag(mark_tag::kDone);
         tip->runAction(eng::Sequence::create(
             {eng::Spawn::create(
                  {eng::RotateTo::create(1.0f, 60), eng::MoveTo::create(1.0f, {tip->getPosition().x, -1000})}),

@@ -5,6 +5,7 @@
 #include "engine/action/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
+#include "game/levels/common/MarkTags.h"
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"
 #include "game/levels/spa/LimbSpa.h"
@@ -59,7 +60,7 @@ void LimbSpa::stripMove() {
     const eng::Rect box = toolDetector_->getBoundingBox();
     for (int q = 1; q <= 2; ++q) {
         if (!box.intersectsRect(dropTargets_[q]->getBoundingBox()) || strips_[q]->isVisible() ||
-            dropTargets_[q]->getTag() == 10)
+            dropTargets_[q]->getTag() == mark_tag::kDone)
             continue;
         // Laid on limb q: the strip is not sent home again when the finger lifts.
         strips_[q]->setVisible(true);
@@ -68,7 +69,7 @@ void LimbSpa::stripMove() {
         strip->setPosition(toolHomePosition);
         strip->setOpacity(kUsed);
         dropTargets_[q]->setVisible(false);
-        dropTargets_[q]->setTag(10);
+        dropTargets_[q]->setTag(mark_tag::kDone);
         isToolHeld = 0;
         stripHints_[q]->setVisible(true);
         wax_[q]->setVisible(false);
@@ -103,7 +104,9 @@ void LimbSpa::oilMove() {
     toolDetector_->setPosition(touchPoint);
     const eng::Rect box = toolDetector_->getBoundingBox();
     for (int t = 1; t <= 2; ++t)
-        if (dropTargets_[t]->getTag() != 10 && box.intersectsRect(dropTargets_[t]->getBoundingBox())) pour(t);
+        if (dropTargets_[t]->getTag() != mark_tag::kDone &&
+            box.intersectsRect(dropTargets_[t]->getBoundingBox()))
+            pour(t);
 }
 
 void LimbSpa::pour(int first) {
@@ -113,7 +116,7 @@ void LimbSpa::pour(int first) {
     bottle->setOpacity(kUsed);
     for (eng::Sprite* target : {dropTargets_[1], dropTargets_[2]}) {
         target->setVisible(false);
-        target->setTag(10);
+        target->setTag(mark_tag::kDone);
     }
     auto pourOn = [this, bottle](int q) {
         return eng::CallFunc::create([this, bottle, q] {
