@@ -20,7 +20,7 @@ FaceSpa* FaceSpa::create() {
     return createLevel<FaceSpa>();
 }
 
-FaceSpa::FaceSpa() : LevelTemplate({kAnchorK, true, kDelaySounds}) {}
+FaceSpa::FaceSpa() : CareLevel({kAnchorK, true, kDelaySounds}) {}
 
 namespace {
 
@@ -141,9 +141,39 @@ void FaceSpa::addTraysAndTools() {
         tools_[n]->setScale(0);
         tools_[n]->setOpacity(uint8_t(kTools[n].opacity));
     }
-    tools_[1]->setScale(ms);
-    tools_[2]->setScale(ms);
+    tools_[kSoapApplier]->setScale(ms);
+    tools_[kFirstShower]->setScale(ms);
     setTools(tools_, kToolCount);
+    auto paint = [this] { paintMove(); };
+    auto rinse = [this] { rinseMove(); };
+    auto acneSpots = [this] { acneMove(kAcneRemover, 1); };
+    auto acneBottle = [this] { acneMove(kAcneBottle, 2); };
+    auto pad = [this] { padDrop(); };
+    auto slice = [this] { sliceDrop(); };
+    // The drop tools (nose strip, pouches, slices) only follow the finger until they are let go.
+    setToolHandlers({
+        {kSoapApplier, paint, {}},
+        {kFirstCreamApplier, paint, {}},
+        {kSecondCreamApplier, paint, {}},
+        {kFirstShower, rinse, {}},
+        {kSecondShower, rinse, {}},
+        {kThirdShower,
+         [this] {
+             rinseMove();
+             if (heldTool == kThirdShower) sliceWash();
+         },
+         {}},
+        {kAcneRemoverTool, acneSpots, {}},
+        {kAcneBottleTool, acneBottle, {}},
+        {kSteamer, [this] { steamMove(); }, {}},
+        {kTweezerTool, [this] { tweezerMove(); }, {}},
+        {kSpray, [this] { sprayMove(); }, {}},
+        {kNoseStrip, {}, [this] { noseDrop(); }},
+        {kLeftPouch, {}, pad},
+        {kRightPouch, {}, pad},
+        {kLeftSlice, {}, slice},
+        {kRightSlice, {}, slice},
+    });
 
     for (int c = 1; c <= 3; ++c) {
         eng::Sprite* shower = tools_[kShowers[c - 1]];
@@ -209,7 +239,7 @@ void FaceSpa::GeneratingRenderTexture() {
 }
 
 void FaceSpa::drawTextureRendering() {
-    eraser_.stamp(heldTool == 1 ? soapBrush_ : creamBrush_);
+    eraser_.stamp(heldTool == kSoapApplier ? soapBrush_ : creamBrush_);
 }
 
 void FaceSpa::SetDummyPos() {

@@ -1,15 +1,15 @@
 #pragma once
 // Level 1, the face spa: sixteen tools over six phases, from the soap to the spray.
+#include "game/levels/common/CareLevel.h"
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/Eraser.h"
-#include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/ShowerRinse.h"
 #include "game/levels/spa/FaceSpaTables.h"
 
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 
-class FaceSpa : public LevelTemplate {
+class FaceSpa : public CareLevel {
 public:
     static eng::Scene* scene();
     static FaceSpa* create();
@@ -80,7 +80,7 @@ private:
     void addEffects();
 
     // Touch frame.
-    void releaseTool();
+    void releaseTool() override;
     void phaseChange();
     void bringInPhase(int phase);
     void renewSnapshot(const char* maskImage);

@@ -55,7 +55,7 @@ void FaceSpa::clockEnd() {
     eng::AudioEngine::getInstance()->playEffect("clock_time_out.mp3");
     TouchStatus(true);
     // A mask finished after the clock's end unlocks the shower itself.
-    if (paintDone_) makeShowerPickable(15, false);
+    if (paintDone_) makeShowerPickable(kThirdShower, false);
 }
 
 void FaceSpa::sliceWash() {
@@ -70,7 +70,7 @@ void FaceSpa::sliceWash() {
 }
 
 void FaceSpa::sprayMove() {
-    eng::Sprite* spray = tools_[16];
+    eng::Sprite* spray = tools_[kSpray];
     sprayParticles_->setPosition(touchPoint + eng::Vec2{0, 55 * minscale});
     if (!spray->getBoundingBox().intersectsRect(faceBox_->getBoundingBox())) return;
     if (++moveCounter_ != kMovesToFinish) return;

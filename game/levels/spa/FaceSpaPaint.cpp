@@ -47,7 +47,7 @@ void FaceSpa::paintComplete(const PaintStep& step) {
 
     // The mask's shower waits for the clock as well: if the slices have not started it yet, the clock's
     // end unlocks the shower instead.
-    if (step.shower != 15 || clock_->getTag() == mark_tag::kDone)
+    if (step.shower != kThirdShower || clock_->getTag() == mark_tag::kDone)
         makeShowerPickable(step.shower, true);
     else
         TouchStatus(true);
@@ -60,7 +60,7 @@ void FaceSpa::paintComplete(const PaintStep& step) {
 
 void FaceSpa::makeShowerPickable(int shower, bool touchOnAfter) {
     eng::Sprite* tool = tools_[shower];
-    eng::Sprite* cover = showerCovers_[shower == 2 ? 1 : (shower == 4 ? 2 : 3)];
+    eng::Sprite* cover = showerCovers_[shower == kFirstShower ? 1 : (shower == kSecondShower ? 2 : 3)];
     std::vector<eng::FiniteTimeAction*> steps{
         eng::DelayTime::create(2.0f),
         eng::CallFunc::create([this, tool] { DelayParticle(2, tool, centreOf(tool)); }),

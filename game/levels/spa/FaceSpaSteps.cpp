@@ -60,7 +60,7 @@ void FaceSpa::acneMove(const TipStep& step, int row) {
 }
 
 void FaceSpa::noseDrop() {
-    eng::Sprite* strip = tools_[6];
+    eng::Sprite* strip = tools_[kNoseStrip];
     if (meets(strip, noseDropBox_)) {
         isToolHeld = 0;
         strip->setVisible(false);
@@ -90,7 +90,7 @@ void FaceSpa::peel() {
 }
 
 void FaceSpa::steamMove() {
-    eng::Sprite* steamer = tools_[8];
+    eng::Sprite* steamer = tools_[kSteamer];
     steamParticles_->setPosition(touchPoint);
     if (!meets(steamer, faceBox_)) return;
     if (++moveCounter_ != kMovesToFinish) return;
@@ -105,7 +105,7 @@ void FaceSpa::steamMove() {
 
 void FaceSpa::padDrop() {
     eng::Sprite* pad = tools_[heldTool];
-    const int side = heldTool == 9 ? 1 : 2;
+    const int side = heldTool == kLeftPouch ? 1 : 2;
     if (meets(pad, eyeTargets_[side])) {
         isToolHeld = 0;
         pad->setVisible(false);

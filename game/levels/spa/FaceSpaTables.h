@@ -18,6 +18,24 @@ inline constexpr int kSpotCount = 7;
 inline constexpr int kDropCount = 10;
 inline constexpr int kMovesToFinish = 200;
 
+// Tool numbers.
+inline constexpr int kSoapApplier = 1;
+inline constexpr int kFirstShower = 2;
+inline constexpr int kFirstCreamApplier = 3;
+inline constexpr int kSecondShower = 4;
+inline constexpr int kAcneRemoverTool = 5;
+inline constexpr int kNoseStrip = 6;
+inline constexpr int kAcneBottleTool = 7;
+inline constexpr int kSteamer = 8;
+inline constexpr int kLeftPouch = 9;
+inline constexpr int kRightPouch = 10;
+inline constexpr int kTweezerTool = 11;
+inline constexpr int kSecondCreamApplier = 12;
+inline constexpr int kLeftSlice = 13;
+inline constexpr int kRightSlice = 14;
+inline constexpr int kThirdShower = 15;
+inline constexpr int kSpray = 16;
+
 // A tray item: picture, where it stands on the layer, the phase that brings it in, its scale on the
 // tray (times minscale) and its opacity when it comes in.
 struct TrayItem {
@@ -60,7 +78,7 @@ inline constexpr TrayItem kTrays[kTrayCount + 1] = {
 };
 
 // The shower tools and the shower cover each carries until its painting step is done.
-inline constexpr int kShowers[] = {2, 4, 15};
+inline constexpr int kShowers[] = {kFirstShower, kSecondShower, kThirdShower};
 
 // Brow hairs: picture, position on the model, and the detector's model-anchored position.
 struct BrowHair {
@@ -132,9 +150,9 @@ struct PaintStep {
 };
 
 inline constexpr PaintStep kPaintSteps[] = {
-    {0, 1, 0, {0, 0}, "mask_0.png", "face_dirt.png", 2},
-    {1, 3, 1, {-45, 85}, "mask_1.png", nullptr, 4},
-    {4, 12, 1, {-45, 85}, "mask_2.png", "face_tan.png", 15},
+    {0, kSoapApplier, 0, {0, 0}, "mask_0.png", "face_dirt.png", kFirstShower},
+    {1, kFirstCreamApplier, 1, {-45, 85}, "mask_1.png", nullptr, kSecondShower},
+    {4, kSecondCreamApplier, 1, {-45, 85}, "mask_2.png", "face_tan.png", kThirdShower},
 };
 
 inline constexpr const char* kBrushImages[2] = {"eating.png", "cream_applier_brush.png"};
@@ -147,9 +165,9 @@ struct TipStep {
     int goal;
 };
 
-inline constexpr TipStep kAcneRemover = {5, {-85, 50}, kSpotCount};
-inline constexpr TipStep kAcneBottle = {7, {-55, 20}, kSpotCount};
-inline constexpr TipStep kTweezer = {11, {-75, 40}, kBrowCount};
+inline constexpr TipStep kAcneRemover = {kAcneRemoverTool, {-85, 50}, kSpotCount};
+inline constexpr TipStep kAcneBottle = {kAcneBottleTool, {-55, 20}, kSpotCount};
+inline constexpr TipStep kTweezer = {kTweezerTool, {-75, 40}, kBrowCount};
 
 // The level's own table of delayed sounds (only code 99, stop all, is called).
 inline constexpr SoundCode kDelaySounds[] = {

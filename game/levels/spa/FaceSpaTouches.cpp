@@ -9,14 +9,6 @@
 
 using namespace face_spa;
 
-namespace {
-
-eng::AudioEngine* audio() {
-    return eng::AudioEngine::getInstance();
-}
-
-} // namespace
-
 void FaceSpa::touchBegan() {
     modelTouchPoint_ = model_->convertToNodeSpace(touchPoint);
     pickUpTools();
@@ -31,44 +23,46 @@ void FaceSpa::touchBegan() {
 }
 
 void FaceSpa::onPickingTool(int n) {
-    if (n != 5 && n != 6 && n != 7 && n != 9 && n != 10) CloseEyeStop();
+    if (n != kAcneRemoverTool && n != kNoseStrip && n != kAcneBottleTool && n != kLeftPouch &&
+        n != kRightPouch)
+        CloseEyeStop();
 }
 
 void FaceSpa::onToolPicked(int n) {
     switch (n) {
-    case 2:
-    case 4:
-    case 15:
+    case kFirstShower:
+    case kSecondShower:
+    case kThirdShower:
         shower_.pick(touchPoint, levelScale());
         break;
-    case 5:
-    case 7: {
-        if (n == 5) tools_[n]->setRotation(30);
-        eng::Sprite* const* spots = n == 5 ? acneSpots1_ : acneSpots2_;
+    case kAcneRemoverTool:
+    case kAcneBottleTool: {
+        if (n == kAcneRemoverTool) tools_[n]->setRotation(30);
+        eng::Sprite* const* spots = n == kAcneRemoverTool ? acneSpots1_ : acneSpots2_;
         for (int k = 1; k <= kSpotCount; ++k)
             if (spots[k]->getOpacity() > 0) pimpleMarkers_[k]->setVisible(true);
         break;
     }
-    case 6:
+    case kNoseStrip:
         noseMarker_->setVisible(true);
         break;
-    case 8:
+    case kSteamer:
         steamParticles_->setPosition(touchPoint);
         audio()->playEffect("steam machine.mp3", true);
         break;
-    case 9:
-    case 10:
+    case kLeftPouch:
+    case kRightPouch:
         if (!placedPadLeft_->isVisible()) padMarkerLeft_->setVisible(true);
         if (!placedPadRight_->isVisible()) padMarkerRight_->setVisible(true);
         break;
-    case 11:
+    case kTweezerTool:
         tools_[n]->setRotation(30);
         break;
-    case 13:
-    case 14:
+    case kLeftSlice:
+    case kRightSlice:
         tools_[n]->setScale(minscale);
         break;
-    case 16:
+    case kSpray:
         sprayParticles_->setPosition(touchPoint);
         audio()->playEffect("blush.mp3", true);
         break;
@@ -78,85 +72,35 @@ void FaceSpa::onToolPicked(int n) {
 }
 
 void FaceSpa::touchMoved() {
-    if (isToolHeld == 1) {
-        tools_[heldTool]->setPosition(touchPoint);
-        switch (heldTool) {
-        case 1:
-        case 3:
-        case 12:
-            paintMove();
-            break;
-        case 2:
-        case 4:
-        case 15:
-            rinseMove();
-            if (heldTool == 15) sliceWash();
-            break;
-        case 5:
-            acneMove(kAcneRemover, 1);
-            break;
-        case 7:
-            acneMove(kAcneBottle, 2);
-            break;
-        case 8:
-            steamMove();
-            break;
-        case 11:
-            tweezerMove();
-            break;
-        case 16:
-            sprayMove();
-            break;
-        default:
-            break; // the drop tools only follow the finger
-        }
-    } else if (dropsAndTowel_.held()) {
+    if (!moveHeldTool() && dropsAndTowel_.held())
         dropsAndTowel_.wipe(touchPoint, tipDetector_, table_, *this, model_);
-    }
 }
 
 void FaceSpa::touchEnded() {
-    if (isToolHeld == 1) {
-        switch (heldTool) {
-        case 6:
-            noseDrop();
-            break;
-        case 9:
-        case 10:
-            padDrop();
-            break;
-        case 13:
-        case 14:
-            sliceDrop();
-            break;
-        default:
-            releaseTool();
-            break;
-        }
-    }
+    releaseHeldTool();
     if (dropsAndTowel_.held()) dropsAndTowel_.release(*this);
 }
 
 void FaceSpa::releaseTool() {
     const int n = heldTool;
     DelaySound(99);
-    if (n != 5 && n != 7) DoCloseEye();
+    if (n != kAcneRemoverTool && n != kAcneBottleTool) DoCloseEye();
     sendHeldToolHome();
     switch (n) {
-    case 2:
-    case 4:
-    case 15:
+    case kFirstShower:
+    case kSecondShower:
+    case kThirdShower:
         shower_.park(levelScale());
         break;
-    case 5:
-    case 7:
+    case kAcneRemoverTool:
+    case kAcneBottleTool:
         for (int k = 1; k <= kSpotCount; ++k)
             pimpleMarkers_[k]->setVisible(false);
         break;
-    case 8:
+    case kSteamer:
         park(steamParticles_, 7150, 200);
         break;
-    case 16:
+    case kSpray:
         park(sprayParticles_, 7150, 200);
         break;
     default:
@@ -169,19 +113,11 @@ void FaceSpa::showNextPanel() {
 }
 
 void FaceSpa::phaseChange() {
-    pressNextPanel(nextPanel_, minscale);
-    ++phase_;
-
     // The wipe count restarts, the towel goes off to the right and the drops hide.
-    dropsAndTowel_.leave();
-    for (int n = 1; n <= kTrayCount; ++n)
-        trays_[n]->setScale(0);
-    for (int n = 1; n <= kToolCount; ++n)
-        tools_[n]->setScale(0);
-    eraser_.reopenCheckpoints();
+    beginPhaseChange(
+        nextPanel_, phase_, [this] { dropsAndTowel_.leave(); }, {trays_, tools_}, eraser_);
     paintDone_ = false;
     moveCounter_ = 0;
-    stepCounter = 0;
     secondCounter_ = 0;
 
     bringInPhase(phase_);
