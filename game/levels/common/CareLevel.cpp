@@ -35,7 +35,7 @@ bool CareLevel::releaseHeldTool() {
 
 void CareLevel::beginPhaseChange(eng::Sprite* nextPanel, int& phase, const std::function<void()>& towelLeaves,
                                  std::initializer_list<std::span<eng::Sprite* const>> shrunk,
-                                 Eraser& eraser) {
+                                 Eraser* eraser) {
     pressNextPanel(nextPanel, minscale);
     ++phase;
     towelLeaves();
@@ -43,7 +43,7 @@ void CareLevel::beginPhaseChange(eng::Sprite* nextPanel, int& phase, const std::
     for (std::span<eng::Sprite* const> row : shrunk)
         for (std::size_t n = 1; n < row.size(); ++n)
             row[n]->setScale(0);
-    eraser.reopenCheckpoints();
+    if (eraser) eraser->reopenCheckpoints();
     stepCounter = 0;
 }
 

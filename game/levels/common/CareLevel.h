@@ -36,9 +36,10 @@ protected:
     bool releaseHeldTool();
     virtual void releaseTool() = 0;
 
-    // The start of every phase change. towelLeaves sends the level's towel (or its drops) away.
+    // The start of every phase change. towelLeaves sends the level's towel (or its drops) away; a level
+    // without checkpoints gives no eraser.
     void beginPhaseChange(eng::Sprite* nextPanel, int& phase, const std::function<void()>& towelLeaves,
-                          std::initializer_list<std::span<eng::Sprite* const>> shrunk, Eraser& eraser);
+                          std::initializer_list<std::span<eng::Sprite* const>> shrunk, Eraser* eraser);
 
     static eng::AudioEngine* audio();
 

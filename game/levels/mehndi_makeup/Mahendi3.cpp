@@ -10,7 +10,7 @@
 
 using namespace mahendi3;
 
-Mahendi3::Mahendi3() : LevelTemplate(LevelConfig{kAnchorK, false, mehndi::kDelaySounds, true}) {}
+Mahendi3::Mahendi3() : CareLevel(LevelConfig{kAnchorK, false, mehndi::kDelaySounds, true}) {}
 
 eng::Scene* Mahendi3::scene() {
     return createLevelScene<Mahendi3>();
@@ -83,6 +83,15 @@ void Mahendi3::addStandsAndTools() {
     tools_[kTowel]->setVisible(false);
     tools_[kCone]->setVisible(false);
     setTools(tools_, kToolCount);
+    // The cone, the lemon and the cotton paint; the shower rinses and the towel dries.
+    auto paint = [this] { paintMove(); };
+    setToolHandlers({
+        {kShower, [this] { showerMove(); }, {}},
+        {kTowel, [this] { towelMove(); }, {}},
+        {kCone, paint, {}},
+        {kLemon, paint, {}},
+        {kCotton, paint, {}},
+    });
 
     eng::Sprite* cotton = tools_[kCotton];
     cottonStain_ = CreatSprite(cotton, "ma3_cotton_2.png", centreOf(cotton), 1.0f, 0);

@@ -2,13 +2,13 @@
 // Level 5, mehndi view 3: the bride's hands are washed with a shower and dried with a towel, then the
 // design chosen in view 2 is painted on them in three stages (cone, lemon, cotton), each uncovering
 // the design's next look through the eraser. The cotton's end calls the control panel's ViewDone.
+#include "game/levels/common/CareLevel.h"
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/Eraser.h"
-#include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/ShowerRinse.h"
 #include "game/levels/mehndi_makeup/Mahendi3Tables.h"
 
-class Mahendi3 : public LevelTemplate {
+class Mahendi3 : public CareLevel {
 public:
     static eng::Scene* scene();
     static Mahendi3* create();
@@ -69,7 +69,7 @@ private:
     void nextStage();
     void paintMove();
     void paintDone();
-    void releaseTool();
+    void releaseTool() override;
 
     // Scene.
     eng::Sprite* background_ = nullptr;

@@ -22,23 +22,11 @@ void Mahendi3::onToolPicked(int n) {
 }
 
 void Mahendi3::touchMoved() {
-    if (isToolHeld == 0) return;
-    tools_[heldTool]->setPosition(touchPoint);
-    switch (heldTool) {
-    case kShower:
-        showerMove();
-        break;
-    case kTowel:
-        towelMove();
-        break;
-    default:
-        paintMove();
-        break;
-    }
+    moveHeldTool();
 }
 
 void Mahendi3::touchEnded() {
-    if (isToolHeld == 1) releaseTool();
+    releaseHeldTool();
 }
 
 void Mahendi3::releaseTool() {
@@ -68,16 +56,13 @@ void Mahendi3::releaseTool() {
 }
 
 void Mahendi3::nextStage() {
-    pressNextPanel(nextPanel_, minscale);
-    ++stage_;
-    drops_.resetWipeCount();
-    drops_.hideDrops();
-    for (int n = 1; n <= kStandCount; ++n)
-        stands_[n]->setScale(0);
-    for (int n = 1; n <= kToolCount; ++n)
-        tools_[n]->setScale(0);
-    eraser_.reopenCheckpoints();
-    stepCounter = 0;
+    beginPhaseChange(
+        nextPanel_, stage_,
+        [this] {
+            drops_.resetWipeCount();
+            drops_.hideDrops();
+        },
+        {stands_, tools_}, &eraser_);
 
     const Stage& stage = kStages[stage_];
     stands_[stage.stand]->runAction(eng::ScaleTo::create(0.3f, minscale));

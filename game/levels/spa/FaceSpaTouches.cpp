@@ -115,7 +115,7 @@ void FaceSpa::showNextPanel() {
 void FaceSpa::phaseChange() {
     // The wipe count restarts, the towel goes off to the right and the drops hide.
     beginPhaseChange(
-        nextPanel_, phase_, [this] { dropsAndTowel_.leave(); }, {trays_, tools_}, eraser_);
+        nextPanel_, phase_, [this] { dropsAndTowel_.leave(); }, {trays_, tools_}, &eraser_);
     paintDone_ = false;
     moveCounter_ = 0;
     secondCounter_ = 0;

@@ -11,7 +11,7 @@
 
 using namespace hair_spa;
 
-HairSpa::HairSpa() : LevelTemplate(LevelConfig{kAnchorK, false, kDelaySounds, true}) {}
+HairSpa::HairSpa() : CareLevel(LevelConfig{kAnchorK, false, kDelaySounds, true}) {}
 
 eng::Scene* HairSpa::scene() {
     return createLevelScene<HairSpa>();
@@ -97,6 +97,17 @@ void HairSpa::addTools() {
         tools_[n]->setOpacity(uint8_t(t.opacity));
     }
     setTools(tools_, kToolCount);
+    auto pour = [this] { pourMove(); };
+    auto rinse = [this] { rinseMove(); };
+    setToolHandlers({
+        {kMagnifier, [this] { magnifierMove(); }, {}},
+        {kShampoo, pour, {}},
+        {kConditioner, pour, {}},
+        {kFirstShower, rinse, {}},
+        {kSecondShower, rinse, {}},
+        {kScissors, [this] { scissorsMove(); }, {}},
+        {kDryer, [this] { dryerMove(); }, {}},
+    });
 
     dryerParticles_ = eng::ParticleSystem::create("dryer.plist");
     dryerParticles_->setPosition({16, 92});

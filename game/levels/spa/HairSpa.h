@@ -1,8 +1,8 @@
 #pragma once
 // Level 2, the hair spa: leaves and lice, shampoo and conditioner, scissors and dryer, seven tools in
 // four phases, judged by box hits, counts and opacity ramps.
+#include "game/levels/common/CareLevel.h"
 #include "game/levels/common/DropsAndTowel.h"
-#include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/ShowerRinse.h"
 #include "game/levels/spa/HairSpaTables.h"
 
@@ -10,7 +10,7 @@ namespace eng {
 class ParticleSystem;
 }
 
-class HairSpa : public LevelTemplate {
+class HairSpa : public CareLevel {
 public:
     static eng::Scene* scene();
     static HairSpa* create();
@@ -66,7 +66,7 @@ private:
     void addZoomView();
 
     // Touch frame, leaves, magnifier, lice, Next panel, towel.
-    void releaseTool();
+    void releaseTool() override;
     // A held tool whose box meets the drop target's is let go there and used up; true when it did.
     bool dropOnTarget(eng::Sprite* tool);
     void brushLeaf(int n);

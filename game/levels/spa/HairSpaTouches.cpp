@@ -13,10 +13,6 @@ using namespace hair_spa;
 
 namespace {
 
-eng::AudioEngine* audio() {
-    return eng::AudioEngine::getInstance();
-}
-
 bool isBottle(int n) {
     return n == kShampoo || n == kConditioner;
 }
@@ -70,38 +66,14 @@ void HairSpa::onToolPicked(int n) {
 
 void HairSpa::touchMoved() {
     modelTouchPoint_ = model_->convertToNodeSpace(touchPoint);
-    if (isToolHeld == 1) {
-        tools_[heldTool]->setPosition(touchPoint);
-        switch (heldTool) {
-        case kMagnifier:
-            magnifierMove();
-            break;
-        case kShampoo:
-        case kConditioner:
-            pourMove();
-            break;
-        case kFirstShower:
-        case kSecondShower:
-            rinseMove();
-            break;
-        case kScissors:
-            scissorsMove();
-            break;
-        case kDryer:
-            dryerMove();
-            break;
-        default:
-            break;
-        }
-    }
+    moveHeldTool();
     if (drops_.held()) drops_.wipe(touchPoint, tipBox_, table_, *this, model_);
     if (rubActive_) rubMove();
 }
 
 void HairSpa::touchEnded() {
-    if (isToolHeld == 1)
-        releaseTool();
-    else if (drops_.held())
+    if (releaseHeldTool()) return;
+    if (drops_.held())
         drops_.release(*this);
     else if (rubActive_)
         stopRub();
@@ -189,12 +161,8 @@ void HairSpa::killLouse(int n) {
 }
 
 void HairSpa::phaseChange() {
-    pressNextPanel(nextPanel_, minscale);
-    ++phase_;
-    drops_.leave();
-    for (int n = 1; n <= kToolCount; ++n)
-        tools_[n]->setScale(0);
-    stepCounter = 0;
+    beginPhaseChange(
+        nextPanel_, phase_, [this] { drops_.leave(); }, {tools_}, nullptr);
 
     const PhaseTools& pair = kPhaseTools[phase_];
     for (int n : {pair.first, pair.second})

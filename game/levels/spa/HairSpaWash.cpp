@@ -13,14 +13,6 @@
 
 using namespace hair_spa;
 
-namespace {
-
-eng::AudioEngine* audio() {
-    return eng::AudioEngine::getInstance();
-}
-
-} // namespace
-
 const Wash* HairSpa::currentWash() const {
     for (const Wash& wash : kWashes)
         if (wash.phase == phase_) return &wash;

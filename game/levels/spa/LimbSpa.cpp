@@ -21,8 +21,7 @@ void turnForever(eng::Node* marker) {
 
 } // namespace
 
-LimbSpa::LimbSpa(const Level& table)
-    : LevelTemplate(LevelConfig{kAnchorK, false, kDelaySounds}), table_(table) {}
+LimbSpa::LimbSpa(const Level& table) : CareLevel(LevelConfig{kAnchorK, false, kDelaySounds}), table_(table) {}
 
 void LimbSpa::addDecor() {
     // The background also holds the soap and paint sounds' throttles, the table the cotton and towel
@@ -154,6 +153,15 @@ void LimbSpa::addTray() {
     }
     tools_[kWaxStrip]->setVisible(false);
     setTools(tools_, kToolCount);
+    setToolHandlers({
+        {kSoap, [this] { soapMove(); }, {}},
+        {kShower, [this] { rinseMove(); }, {}},
+        {kCotton, [this] { cottonMove(); }, {}},
+        {kCutter, [this] { cutterMove(); }, {}},
+        {kWaxApplier, [this] { waxMove(); }, {}},
+        {kWaxStrip, [this] { stripMove(); }, {}},
+        {kOilBottle, [this] { oilMove(); }, {}},
+    });
 }
 
 void LimbSpa::addDropTargets() {

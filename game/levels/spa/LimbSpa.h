@@ -4,9 +4,9 @@
 // levels differ only in the table they are built from.
 #include <vector>
 
+#include "game/levels/common/CareLevel.h"
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/Eraser.h"
-#include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/ShowerRinse.h"
 #include "game/levels/spa/LimbSpaTables.h"
 
@@ -14,7 +14,7 @@ namespace eng {
 class ParticleSystem;
 }
 
-class LimbSpa : public LevelTemplate {
+class LimbSpa : public CareLevel {
 public:
     void addSprites() override;
     void SetBubblePos();
@@ -96,7 +96,7 @@ private:
     void addDropTargets();
 
     // Touch frame and phases.
-    void releaseTool();
+    void releaseTool() override;
     void phaseChange();
     void sparkleOn(eng::Node* node);
     void sparkleLater(float seconds, eng::Node* node);

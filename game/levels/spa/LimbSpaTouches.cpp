@@ -36,34 +36,8 @@ void LimbSpa::onToolPicked(int n) {
 }
 
 void LimbSpa::touchMoved() {
-    if (isToolHeld == 1) {
-        tools_[heldTool]->setPosition(touchPoint);
-        switch (heldTool) {
-        case kSoap:
-            soapMove();
-            break;
-        case kShower:
-            rinseMove();
-            break;
-        case kCotton:
-            cottonMove();
-            break;
-        case kCutter:
-            cutterMove();
-            break;
-        case kWaxApplier:
-            waxMove();
-            break;
-        case kWaxStrip:
-            stripMove();
-            break;
-        case kOilBottle:
-            oilMove();
-            break;
-        default:
-            break;
-        }
-    } else if (dropsAndTowel_.held()) {
+    if (moveHeldTool()) return;
+    if (dropsAndTowel_.held()) {
         dropsAndTowel_.wipe(touchPoint, soapDetector_, tableTop_, *this, limbs_[1], limbs_[2]);
     } else if (rubActive_) {
         rubMove();
@@ -71,9 +45,8 @@ void LimbSpa::touchMoved() {
 }
 
 void LimbSpa::touchEnded() {
-    if (isToolHeld == 1)
-        releaseTool();
-    else if (dropsAndTowel_.held())
+    if (releaseHeldTool()) return;
+    if (dropsAndTowel_.held())
         dropsAndTowel_.release(*this);
     else if (rubActive_)
         stopRub();
@@ -99,19 +72,12 @@ void LimbSpa::releaseTool() {
 }
 
 void LimbSpa::phaseChange() {
-    pressNextPanel(nextPanel_, minscale);
-    ++phase_;
-    dropsAndTowel_.leave();
     // Empty boxes: nothing on the tray can be picked until its phase grows it.
-    for (int n = 1; n <= kPropCount; ++n)
-        props_[n]->setScale(0);
-    for (int n = 1; n <= kToolCount; ++n)
-        tools_[n]->setScale(0);
-    eraser_.reopenCheckpoints();
+    beginPhaseChange(
+        nextPanel_, phase_, [this] { dropsAndTowel_.leave(); }, {props_, tools_}, &eraser_);
     dropTargets_[1]->setTag(mark_tag::kReopened);
     dropTargets_[2]->setTag(mark_tag::kReopened);
     praiseGate_ = 0;
-    stepCounter = 0;
 
     auto grow = [](eng::Node* node, float scale) { node->runAction(eng::ScaleTo::create(0.3f, scale)); };
     switch (phase_) {
