@@ -11,15 +11,10 @@
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-#include "game/shell/ui/TouchForwarding.h"
 
 #include <string>
 
 using namespace eng;
-
-MyAds* MyAds::create() {
-    return createObject<MyAds>();
-}
 
 MyAds::MyAds() : visibleSize_(Director::getInstance()->getVisibleSize()) {}
 
@@ -72,7 +67,7 @@ bool MyAds::init() {
     strip_->setVisible(false);
     setShowingOpacity(0);
 
-    touchListener_ = forwardTouchesTo(this);
+    listenToTouches();
     schedule([this](float) { checkSchedule(); }, 0.1f, "checkSchedule");
     return true;
 }
@@ -119,9 +114,8 @@ void MyAds::checkSchedule() {
 
 void MyAds::recordTouch(const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
-    const Vec2 world = touches.front()->getLocation();
-    touchPoint_ = convertToNodeSpace(world);
-    stripTouchPoint_ = strip_->convertToNodeSpace(world);
+    touchPoint_ = inLayer(touches.front());
+    stripTouchPoint_ = strip_->convertToNodeSpace(touches.front()->getLocation());
 }
 
 void MyAds::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

@@ -6,8 +6,8 @@
 // screen adds it yet.
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "engine/scene/Layer.h"
 
+#include "game/shell/ui/ScreenLayer.h"
 #include <array>
 #include <vector>
 
@@ -18,9 +18,8 @@ class Sprite;
 class Touch;
 } // namespace eng
 
-class MyAds : public eng::Layer {
+class MyAds : public ScreenLayer<MyAds> {
 public:
-    static MyAds* create();
     MyAds();
     bool init() override;
 
@@ -54,5 +53,4 @@ private:
     std::array<eng::Sprite*, 3> banners_{};
     eng::Sprite* getIt_ = nullptr;
     eng::Sprite* touchArea_ = nullptr;
-    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
 };

@@ -3,10 +3,11 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "game/shell/state/Globals.h"
+#include "game/shell/ui/PopUpPoll.h"
 
 void reportPopUpClosed(int& selector) {
     selector = 0;
-    RingIndex = 20;
+    RingIndex = kPopUpClosed;
     eng::Director::getInstance()->resume();
 }
 

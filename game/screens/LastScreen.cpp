@@ -15,16 +15,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/popups/MoreGamesChoice.h"
-#include "game/popups/PopUpStack.h"
-#include "game/popups/PopUpTags.h"
-#include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-#include "game/shell/ui/TouchForwarding.h"
 #include "game/shell/ui/WritablePicture.h"
 
 using namespace eng;
@@ -32,16 +28,6 @@ using namespace eng;
 namespace {
 constexpr const char* kPictureFile = "RenderedImage.jpg";
 } // namespace
-
-Scene* LastScreen::scene() {
-    auto* scene = Scene::create();
-    if (auto* layer = LastScreen::create()) scene->addChild(layer);
-    return scene;
-}
-
-LastScreen* LastScreen::create() {
-    return createObject<LastScreen>();
-}
 
 LastScreen::LastScreen() : visibleSize_(Director::getInstance()->getVisibleSize()) {}
 
@@ -57,7 +43,7 @@ bool LastScreen::init() {
     background_->setScale(scale_.x, scale_.y);
     addChild(background_, 0);
 
-    touchListener_ = forwardTouchesTo(this);
+    listenToTouches();
 
     pictureTexture_ = loadWritablePicture(kPictureFile);
 
@@ -114,10 +100,7 @@ void LastScreen::CallIntertial() {
 }
 
 void LastScreen::checkSchedule() {
-    if (RingIndex == 20) {
-        RingIndex = 0;
-        TouchStatus(true);
-    }
+    pollPopUpClosed();
 }
 
 void LastScreen::TouchStatus(bool on) {
@@ -152,18 +135,7 @@ void LastScreen::onRate(Ref*) {
 void LastScreen::DelayTask(int code) {
     switch (code) {
     case 1:
-        switch (moreGamesChoice()) {
-        case MoreGamesChoice::StorePage:
-            AdmobHelper::showMoreApps(kDeveloperPageLink);
-            break;
-        case MoreGamesChoice::Nothing:
-            break;
-        case MoreGamesChoice::InGameList:
-            TouchStatus(false);
-            AlertIndex_MoreGame = 200;
-            if (auto* list = RingAlert_MoreGame::create()) addPopUp(this, list, 101, kMoreGamesListTag);
-            break;
-        }
+        openMoreGames(this, [this] { TouchStatus(false); });
         break;
     case 2:
         menu_->setEnabled(false);
@@ -212,7 +184,7 @@ void LastScreen::enableShare() {
 }
 
 void LastScreen::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = convertToWorldSpace(touches.front()->getLocation());
+    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
 }
 
 void LastScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

@@ -5,9 +5,9 @@
 // the Java side) and rate. It has no back key.
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
-#include "engine/scene/Layer.h"
 #include "game/shell/state/DesignScale.h"
 
+#include "game/shell/ui/ScreenLayer.h"
 #include <vector>
 
 namespace eng {
@@ -22,10 +22,8 @@ class Texture2D;
 class Touch;
 } // namespace eng
 
-class LastScreen : public eng::Layer {
+class LastScreen : public ScreenLayer<LastScreen> {
 public:
-    static eng::Scene* scene();
-    static LastScreen* create();
     LastScreen();
     bool init() override;
 
@@ -81,7 +79,6 @@ private:
     eng::MenuItemImage* homeItem_ = nullptr;
     eng::MenuItemImage* shareItem_ = nullptr;
     eng::MenuItemImage* rateItem_ = nullptr;
-    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     bool shareWritten_ = false;
     eng::Vec2 lastTouch_;
 };

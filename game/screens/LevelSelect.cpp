@@ -16,16 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/popups/MoreGamesChoice.h"
-#include "game/popups/PopUpStack.h"
-#include "game/popups/PopUpTags.h"
-#include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-#include "game/shell/ui/TouchForwarding.h"
 
 #include <cstdio>
 
@@ -42,16 +38,6 @@ constexpr const char* kLevelVoices[kLevels + 1] = {
 };
 } // namespace
 
-Scene* LevelSelect::scene() {
-    auto* scene = Scene::create();
-    if (auto* layer = LevelSelect::create()) scene->addChild(layer);
-    return scene;
-}
-
-LevelSelect* LevelSelect::create() {
-    return createObject<LevelSelect>();
-}
-
 LevelSelect::LevelSelect() : visibleSize_(Director::getInstance()->getVisibleSize()) {}
 
 bool LevelSelect::init() {
@@ -59,7 +45,7 @@ bool LevelSelect::init() {
 
     indexScene = 1;
 
-    touchListener_ = forwardTouchesTo(this);
+    listenToTouches();
 
     runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([] {
                                     if (!isAdActive) return;
@@ -152,10 +138,7 @@ bool LevelSelect::isTouchEnabled() const {
 }
 
 void LevelSelect::checkSchedule() {
-    if (RingIndex == 20) {
-        RingIndex = 0;
-        TouchStatus(true);
-    }
+    pollPopUpClosed();
 }
 
 void LevelSelect::CallIntertial() {
@@ -233,22 +216,11 @@ void LevelSelect::onMoreGame(Ref*) {
     TapSound();
     moreGamesItem_->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * scale_.min), ScaleTo::create(0.2f, scale_.min)}));
-    switch (moreGamesChoice()) {
-    case MoreGamesChoice::StorePage:
-        AdmobHelper::showMoreApps(kDeveloperPageLink);
-        break;
-    case MoreGamesChoice::Nothing:
-        break;
-    case MoreGamesChoice::InGameList:
-        TouchStatus(false);
-        AlertIndex_MoreGame = 200;
-        if (auto* list = RingAlert_MoreGame::create()) addPopUp(this, list, 101, kMoreGamesListTag);
-        break;
-    }
+    openMoreGames(this, [this] { TouchStatus(false); });
 }
 
 void LevelSelect::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = touches.front()->getLocation();
+    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
 }
 
 void LevelSelect::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

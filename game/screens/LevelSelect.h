@@ -6,10 +6,10 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/shell/state/DesignScale.h"
 
+#include "game/shell/ui/ScreenLayer.h"
 #include <array>
 #include <vector>
 
@@ -29,10 +29,8 @@ class ScrollView;
 } // namespace ui
 } // namespace eng
 
-class LevelSelect : public eng::Layer {
+class LevelSelect : public ScreenLayer<LevelSelect> {
 public:
-    static eng::Scene* scene();
-    static LevelSelect* create();
     LevelSelect();
     bool init() override;
 
@@ -83,7 +81,6 @@ private:
     eng::MenuItemImage* moreGamesItem_ = nullptr;
     // Held, because the sparkle removes itself from the button when it ends.
     eng::RefPtr<eng::ParticleSystem> successParticle_;
-    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     // Set once a level or home has been chosen: the map leaves once and nothing turns its input back on.
     bool leaving_ = false;

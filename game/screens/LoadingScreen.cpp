@@ -16,26 +16,15 @@
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-#include "game/shell/ui/TouchForwarding.h"
 
 using namespace eng;
-
-Scene* LoadingScreen::scene() {
-    auto* scene = Scene::create();
-    if (auto* layer = LoadingScreen::create()) scene->addChild(layer);
-    return scene;
-}
-
-LoadingScreen* LoadingScreen::create() {
-    return createObject<LoadingScreen>();
-}
 
 LoadingScreen::LoadingScreen() : visibleSize_(Director::getInstance()->getVisibleSize()) {}
 
 bool LoadingScreen::init() {
     if (!Layer::init()) return false;
 
-    touchListener_ = forwardTouchesTo(this);
+    listenToTouches();
 
     if (isAdActive) AdmobHelper::hideAd();
 
@@ -101,10 +90,7 @@ void LoadingScreen::TouchOff(int seconds) {
 }
 
 void LoadingScreen::checkSchedule() {
-    if (RingIndex == 20) {
-        RingIndex = 0;
-        TouchStatus(true);
-    }
+    pollPopUpClosed();
 }
 
 void LoadingScreen::SoundChecking() {
@@ -118,7 +104,7 @@ void LoadingScreen::SoundChecking() {
 }
 
 void LoadingScreen::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = touches.front()->getLocation();
+    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
 }
 
 void LoadingScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

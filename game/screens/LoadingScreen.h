@@ -3,9 +3,9 @@
 // 5 s, then the main screen. Only ScreenManager::LoadAddToScreen leads here, and nothing calls that.
 #include "engine/base/Size.h"
 #include "engine/event/KeyCode.h"
-#include "engine/scene/Layer.h"
 #include "game/shell/state/DesignScale.h"
 
+#include "game/shell/ui/ScreenLayer.h"
 #include <vector>
 
 namespace eng {
@@ -18,10 +18,8 @@ class Sprite;
 class Touch;
 } // namespace eng
 
-class LoadingScreen : public eng::Layer {
+class LoadingScreen : public ScreenLayer<LoadingScreen> {
 public:
-    static eng::Scene* scene();
-    static LoadingScreen* create();
     LoadingScreen();
     bool init() override;
 
@@ -59,7 +57,6 @@ private:
     eng::Sprite* rays_ = nullptr;
     eng::Sprite* barFrame_ = nullptr;
     eng::ProgressTimer* bar_ = nullptr;
-    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     eng::Vec2 lastTouch_;
 };

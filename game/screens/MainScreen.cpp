@@ -26,7 +26,6 @@
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-#include "game/shell/ui/TouchForwarding.h"
 #include "game/web/MakerLinks.h"
 
 using namespace eng;
@@ -53,20 +52,10 @@ void wobble(MenuItemImage* item) {
 }
 } // namespace
 
-Scene* MainScreen::scene() {
-    auto* scene = Scene::create();
-    if (auto* layer = MainScreen::create()) scene->addChild(layer);
-    return scene;
-}
-
-MainScreen* MainScreen::create() {
-    return createObject<MainScreen>();
-}
-
 bool MainScreen::init() {
     if (!Layer::init()) return false;
 
-    touchListener_ = forwardTouchesTo(this);
+    listenToTouches();
 
     if (isAdActive) AdmobHelper::hideAd();
     addcount = 0;
@@ -264,10 +253,7 @@ bool MainScreen::isTouchEnabled() const {
 }
 
 void MainScreen::checkSchedule() {
-    if (RingIndex == 20) {
-        RingIndex = 0;
-        TouchStatus(true);
-    }
+    pollPopUpClosed();
     if (isWebPosterLoaded == 2) isWebPosterLoaded = 3;
 }
 
@@ -281,7 +267,7 @@ bool MainScreen::holdsDialog() const {
 }
 
 void MainScreen::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = convertToWorldSpace(touches.front()->getLocation());
+    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
 }
 
 void MainScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

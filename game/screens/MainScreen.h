@@ -6,8 +6,8 @@
 // choreography with touches off.
 #include "engine/event/KeyCode.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/scene/Layer.h"
 
+#include "game/shell/ui/ScreenLayer.h"
 #include <rapidjson/document.h>
 #include <string>
 #include <vector>
@@ -25,10 +25,8 @@ class Texture2D;
 class Touch;
 } // namespace eng
 
-class MainScreen : public eng::Layer {
+class MainScreen : public ScreenLayer<MainScreen> {
 public:
-    static eng::Scene* scene();
-    static MainScreen* create();
     bool init() override;
 
     void addMenuItem();
@@ -91,7 +89,6 @@ private:
     void recordTouch(const std::vector<eng::Touch*>& touches);
     void openPrivacyPage();
 
-    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     eng::Sprite* background_ = nullptr;
     eng::Sprite* model_ = nullptr;

@@ -12,6 +12,7 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
+#include "game/shell/ui/PopUpPoll.h"
 
 namespace {
 
@@ -108,10 +109,7 @@ void LevelTemplate::HandIndication() {
 }
 
 void LevelTemplate::checkSchedule(float) {
-    if (RingIndex == 20) {
-        RingIndex = 0;
-        TouchStatus(true);
-    }
+    if (takePopUpClosed()) TouchStatus(true);
     onFrame();
 }
 

@@ -16,30 +16,18 @@
 #include "game/popups/PopUpStack.h"
 #include "game/popups/PopUpTags.h"
 #include "game/popups/RingAlertExtra.h"
-#include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/navigation/Routes.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/ui/Helpers.h"
-#include "game/shell/ui/TouchForwarding.h"
 
 using namespace eng;
 
 void SetttingPanel(Node* level) {
     Setting = SettingPanel::create();
     level->addChild(Setting, 50);
-}
-
-Scene* SettingPanel::scene() {
-    auto* scene = Scene::create();
-    scene->addChild(SettingPanel::create());
-    return scene;
-}
-
-SettingPanel* SettingPanel::create() {
-    return createObject<SettingPanel>();
 }
 
 SettingPanel::~SettingPanel() {
@@ -50,7 +38,7 @@ SettingPanel::~SettingPanel() {
 bool SettingPanel::init() {
     if (!Layer::init()) return false;
 
-    touchListener_ = forwardTouchesTo(this);
+    listenToTouches();
 
     menuOffset_ = (scaleX - minscale) * 68;
 
@@ -190,17 +178,7 @@ void SettingPanel::onMoreGame(Ref*) {
     TapSound();
     moreGamesButton_->runAction(
         Sequence::create({ScaleTo::create(0.2f, 0.9f * minscale), ScaleTo::create(0.2f, minscale)}));
-    switch (moreGamesChoice()) {
-    case MoreGamesChoice::StorePage:
-        AdmobHelper::showMoreApps(kDeveloperPageLink);
-        break;
-    case MoreGamesChoice::Nothing:
-        break;
-    case MoreGamesChoice::InGameList:
-        AlertIndex_MoreGame = 200;
-        addPopUp(this, RingAlert_MoreGame::create(), 101, kMoreGamesListTag);
-        break;
-    }
+    openMoreGames(this);
 }
 
 void SettingPanel::onNextLevel(Ref*) {
@@ -224,7 +202,7 @@ void SettingPanel::onCamera(Ref*) {
 }
 
 void SettingPanel::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = convertToNodeSpace(touches.back()->getLocation());
+    if (!touches.empty()) lastTouch_ = inLayer(touches.back());
 }
 
 void SettingPanel::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {

@@ -4,8 +4,8 @@
 // that opens the exit dialog. Reached through the global Setting while its level lives.
 #include "engine/base/Vec2.h"
 #include "engine/event/KeyCode.h"
-#include "engine/scene/Layer.h"
 
+#include "game/shell/ui/ScreenLayer.h"
 #include <vector>
 
 namespace eng {
@@ -23,10 +23,8 @@ class Event;
 // Creates the control panel, stores it in Setting and adds it to the level at z order 50.
 void SetttingPanel(eng::Node* level);
 
-class SettingPanel : public eng::Layer {
+class SettingPanel : public ScreenLayer<SettingPanel> {
 public:
-    static eng::Scene* scene();
-    static SettingPanel* create();
     ~SettingPanel() override;
     bool init() override;
 
@@ -73,7 +71,6 @@ private:
     eng::MenuItemImage* nextButton_ = nullptr;
     eng::MenuItemImage* cameraButton_ = nullptr;
     eng::MenuItemImage* pauseButton_ = nullptr;
-    eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     float menuOffset_ = 0;
     bool menuOpen_ = false;
