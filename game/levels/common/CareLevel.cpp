@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/Eraser.h"
 #include "game/levels/common/NextPanel.h"
+#include "game/levels/common/ToolStates.h"
 
 #include <algorithm>
 
@@ -45,6 +46,23 @@ void CareLevel::beginPhaseChange(eng::Sprite* nextPanel, int& phase, const std::
             row[n]->setScale(0);
     if (eraser) eraser->reopenCheckpoints();
     stepCounter = 0;
+}
+
+eng::Sprite* CareLevel::endPaintStep(Eraser& eraser, eng::Sprite* brush) {
+    TouchStatus(false);
+    eraser.clearTransparent();
+    isToolHeld = 0;
+    Eraser::park(brush);
+    DelaySound(99);
+    eng::Sprite* tool = heldSprite();
+    tool->setOpacity(tool_state::kUsed);
+    return tool;
+}
+
+void CareLevel::endRub(eng::Node* soundHolder, eng::Sprite* rubHand) {
+    DelaySound(99);
+    soundHolder->stopAllActions();
+    rubHand->setVisible(false);
 }
 
 eng::AudioEngine* CareLevel::audio() {

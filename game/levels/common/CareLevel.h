@@ -12,6 +12,7 @@
 
 namespace eng {
 class AudioEngine;
+class Node;
 class Sprite;
 } // namespace eng
 class Eraser;
@@ -40,6 +41,15 @@ protected:
     // without checkpoints gives no eraser.
     void beginPhaseChange(eng::Sprite* nextPanel, int& phase, const std::function<void()>& towelLeaves,
                           std::initializer_list<std::span<eng::Sprite* const>> shrunk, Eraser* eraser);
+
+    // The end every paint step shares: touch off, the whole painted layer shown (also where the brush
+    // never passed), the tool no longer held, the brush parked, every sound stopped and the tool used.
+    // Returns the tool, which the level sends home its own way.
+    eng::Sprite* endPaintStep(Eraser& eraser, eng::Sprite* brush);
+
+    // The end of a rub: every sound stops, the throttled rub sound's delay on its holder too, so that
+    // the next rub sounds at once, and the rubbing hand hides.
+    void endRub(eng::Node* soundHolder, eng::Sprite* rubHand);
 
     static eng::AudioEngine* audio();
 

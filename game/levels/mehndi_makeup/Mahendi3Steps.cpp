@@ -73,14 +73,8 @@ void Mahendi3::paintMove() {
 }
 
 void Mahendi3::paintDone() {
-    TouchStatus(false);
     // The whole new layer shows.
-    eraser_.clearTransparent();
-    isToolHeld = 0;
-    Eraser::park(brush_);
-    DelaySound(99);
-    eng::Sprite* tool = tools_[heldTool];
-    tool->setOpacity(kUsed);
+    eng::Sprite* tool = endPaintStep(eraser_, brush_);
     tool->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5f, toolHomePosition), eng::CallFunc::create([this] {
              if (heldTool != kCone) return;

@@ -34,14 +34,8 @@ void FaceSpa::paintMove() {
 
 void FaceSpa::paintComplete(const PaintStep& step) {
     DoCloseEye();
-    TouchStatus(false);
-    eraser_.clearTransparent();
+    eng::Sprite* tool = endPaintStep(eraser_, soapBrush_);
     paintDone_ = true;
-    isToolHeld = 0;
-    Eraser::park(soapBrush_);
-    DelaySound(99);
-    eng::Sprite* tool = tools_[heldTool];
-    tool->setOpacity(kUsed);
 
     if (step.hiddenOverlay) overlay(step.hiddenOverlay)->setVisible(false);
 

@@ -60,10 +60,8 @@ void HairSpa::rubMove() {
 }
 
 void HairSpa::stopRub() {
-    DelaySound(99);
-    background_->stopAllActions();
+    endRub(background_, rubHand_);
     rubActive_ = false;
-    rubHand_->setVisible(false);
     // The rub can be taken up again where it stopped.
     if (foamLayer_->getOpacity() != 255) rubSpot_->setVisible(true);
 }

@@ -38,14 +38,8 @@ void LimbSpa::waxMove() {
 
 void LimbSpa::waxComplete() {
     waxDone_ = true;
-    TouchStatus(false);
-    // All of both wax layers shows, also where the brush never passed.
-    eraser_.clearTransparent();
-    isToolHeld = 0;
-    Eraser::park(brush_);
-    DelaySound(99);
-    tools_[kWaxApplier]->setOpacity(kUsed);
-    tools_[kWaxApplier]->runAction(eng::MoveTo::create(0.5f, toolHomePosition));
+    // All of both wax layers shows.
+    endPaintStep(eraser_, brush_)->runAction(eng::MoveTo::create(0.5f, toolHomePosition));
     wax_[1]->runAction(eng::Sequence::create({eng::DelayTime::create(0.7f), eng::CallFunc::create([this] {
                                                   tools_[kWaxStrip]->setOpacity(kPickable);
                                                   props_[kStripBox]->setOpacity(kPickable);
@@ -183,11 +177,8 @@ void LimbSpa::rubMove() {
 }
 
 void LimbSpa::stopRub() {
-    DelaySound(99);
-    // Ends the paint sound's throttle delay.
-    background_->stopAllActions();
+    endRub(background_, rubHand_);
     rubActive_ = false;
-    rubHand_->setVisible(false);
     for (int q = 1; q <= 2; ++q)
         if (oil_[q]->getOpacity() != 255) oilSpots_[q]->setVisible(true);
 }
