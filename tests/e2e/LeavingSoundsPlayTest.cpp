@@ -126,12 +126,12 @@ protected:
         player->press(robot.toolAt(step));
         const eng::Vec2 zone = robot.world(mahendi1::kDropZone);
         const float stride = robot.speed() * player->frameTime();
-        for (int i = 0; i < 600 && level.tool(step)->getTag() != mahendi1::kDelivered; ++i) {
+        for (int i = 0; i < 600 && level.tool(step)->getTag() != mahendi1::kDeliveredTag; ++i) {
             const eng::Vec2 way = zone - player->finger();
             const float length = way.length();
             player->move(length <= stride ? zone : player->finger() + way * (stride / length));
         }
-        ASSERT_EQ(level.tool(step)->getTag(), mahendi1::kDelivered);
+        ASSERT_EQ(level.tool(step)->getTag(), mahendi1::kDeliveredTag);
         player->release();
     }
 

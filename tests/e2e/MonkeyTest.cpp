@@ -121,11 +121,11 @@ public:
         if (const std::string on = screen(); !on.empty()) ++eventsOn_[on];
         monkey_.step();
     }
-    // Takes the route's entry from wherever the monkey left the game, and waits out its fade.
+    // Takes the route's entry from wherever the monkey left the game, and waits out its transition.
     void enter(const Route& route) {
         monkey_.settle();
         ScreenManager::go(route.entry);
-        advance(route.fadeSeconds + 0.1f);
+        advance(route.seconds + 0.1f);
     }
     const std::map<std::string, long>& eventsOn() const { return eventsOn_; }
     const veil_test::WedgeWatch& watch() const { return watch_; }
