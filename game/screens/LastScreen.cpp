@@ -183,10 +183,6 @@ void LastScreen::enableShare() {
     AdmobHelper::ShareImageJNI();
 }
 
-void LastScreen::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
-}
-
 void LastScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (touches.empty()) return;
     recordTouch(touches);

@@ -65,7 +65,6 @@ public:
 private:
     // The press pulse, then DelayTask(code); a tap while the item still pulses is ignored.
     void pulseThen(eng::MenuItemImage* item, int code);
-    void recordTouch(const std::vector<eng::Touch*>& touches);
 
     eng::Size visibleSize_;
     DesignScale scale_;
@@ -80,5 +79,4 @@ private:
     eng::MenuItemImage* shareItem_ = nullptr;
     eng::MenuItemImage* rateItem_ = nullptr;
     bool shareWritten_ = false;
-    eng::Vec2 lastTouch_;
 };

@@ -219,22 +219,6 @@ void LevelSelect::onMoreGame(Ref*) {
     openMoreGames(this, [this] { TouchStatus(false); });
 }
 
-void LevelSelect::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
-}
-
-void LevelSelect::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
-    recordTouch(touches);
-}
-
-void LevelSelect::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
-    recordTouch(touches);
-}
-
-void LevelSelect::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
-    recordTouch(touches);
-}
-
 void LevelSelect::onKeyReleased(KeyCode, Event*) {
     TapSound();
     if (!menu_->isEnabled() || leaving_) return;

@@ -47,9 +47,6 @@ public:
     void onMoreGame(eng::Ref* sender);
     void DelayTask(int code);
 
-    void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     // For tests and the dump.
@@ -68,8 +65,6 @@ public:
     eng::Vec2 lastTouchPoint() const { return lastTouch_; }
 
 private:
-    void recordTouch(const std::vector<eng::Touch*>& touches);
-
     eng::Size visibleSize_;
     DesignScale scale_;
     eng::Sprite* background_ = nullptr;
@@ -84,5 +79,4 @@ private:
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     // Set once a level or home has been chosen: the map leaves once and nothing turns its input back on.
     bool leaving_ = false;
-    eng::Vec2 lastTouch_;
 };

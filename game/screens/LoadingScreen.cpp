@@ -103,10 +103,6 @@ void LoadingScreen::SoundChecking() {
     }
 }
 
-void LoadingScreen::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
-}
-
 void LoadingScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (background_->getNumberOfRunningActions() > 0) return;
     recordTouch(touches);

@@ -48,8 +48,6 @@ public:
     eng::Vec2 lastTouchPoint() const { return lastTouch_; }
 
 private:
-    void recordTouch(const std::vector<eng::Touch*>& touches);
-
     eng::Size visibleSize_;
     DesignScale scale_;
     eng::Sprite* background_ = nullptr;
@@ -58,5 +56,4 @@ private:
     eng::Sprite* barFrame_ = nullptr;
     eng::ProgressTimer* bar_ = nullptr;
     eng::EventListenerKeyboard* keyListener_ = nullptr;
-    eng::Vec2 lastTouch_;
 };

@@ -266,10 +266,6 @@ bool MainScreen::holdsDialog() const {
     return getChildByTag(kDialogTag) != nullptr;
 }
 
-void MainScreen::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = inLayer(touches.front());
-}
-
 void MainScreen::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     recordTouch(touches);
     if (touches.empty() || holdsDialog()) return;

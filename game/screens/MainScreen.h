@@ -86,7 +86,6 @@ private:
     void pressPulse(eng::MenuItemImage* item);
     void startTitleRocking();
     void openWebPoster();
-    void recordTouch(const std::vector<eng::Touch*>& touches);
     void openPrivacyPage();
 
     eng::EventListenerKeyboard* keyListener_ = nullptr;
@@ -113,5 +112,4 @@ private:
     eng::HttpOwner requests_;
     std::string moreGamesFilePath_;
     std::string featuredFilePath_;
-    eng::Vec2 lastTouch_;
 };

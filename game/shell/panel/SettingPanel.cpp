@@ -38,6 +38,7 @@ SettingPanel::~SettingPanel() {
 bool SettingPanel::init() {
     if (!Layer::init()) return false;
 
+    followsLastTouch_ = true;
     listenToTouches();
 
     menuOffset_ = (scaleX - minscale) * 68;
@@ -199,20 +200,6 @@ void SettingPanel::onCamera(Ref*) {
     AudioEngine::getInstance()->stopAllEffects();
     playEffectOnce("camera.mp3");
     ScreenManager::onLastScreen();
-}
-
-void SettingPanel::recordTouch(const std::vector<Touch*>& touches) {
-    if (!touches.empty()) lastTouch_ = inLayer(touches.back());
-}
-
-void SettingPanel::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
-    recordTouch(touches);
-}
-void SettingPanel::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
-    recordTouch(touches);
-}
-void SettingPanel::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
-    recordTouch(touches);
 }
 
 void SettingPanel::onKeyReleased(KeyCode, Event*) {

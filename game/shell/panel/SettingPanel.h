@@ -41,9 +41,6 @@ public:
     void onNextLevel(eng::Ref* sender);
     void onCamera(eng::Ref* sender);
 
-    void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onKeyReleased(eng::KeyCode key, eng::Event* event);
 
     // For tests and the dump.
@@ -61,7 +58,6 @@ public:
 private:
     bool holdsMoreGamesList() const; // a child tagged kMoreGamesListTag
     void applySoundState();
-    void recordTouch(const std::vector<eng::Touch*>& touches);
 
     eng::Menu* menu_ = nullptr;
     eng::MenuItemImage* menuButton_ = nullptr;
@@ -74,5 +70,4 @@ private:
     eng::EventListenerKeyboard* keyListener_ = nullptr;
     float menuOffset_ = 0;
     bool menuOpen_ = false;
-    eng::Vec2 lastTouch_;
 };

@@ -8,6 +8,8 @@
 #include "game/shell/ui/PopUpPoll.h"
 #include "game/shell/ui/TouchForwarding.h"
 
+#include <vector>
+
 template <class Screen> class ScreenLayer : public eng::Layer {
 public:
     // A new scene holding one new layer of the screen (an empty scene if the layer could not be made).
@@ -17,6 +19,11 @@ public:
         return scene;
     }
     static Screen* create() { return eng::createObject<Screen>(); }
+
+    // A screen that only notes where the gesture is keeps these; others give their own.
+    void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*) { recordTouch(touches); }
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event*) { recordTouch(touches); }
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event*) { recordTouch(touches); }
 
 protected:
     void listenToTouches() { touchListener_ = forwardTouchesTo(static_cast<Screen*>(this)); }
@@ -28,5 +35,13 @@ protected:
         if (takePopUpClosed()) static_cast<Screen*>(this)->TouchStatus(true);
     }
 
+    // Where the gesture is, in the layer's space: its first touch, or its last for a layer that follows
+    // the last one (the control panel).
+    void recordTouch(const std::vector<eng::Touch*>& touches) {
+        if (!touches.empty()) lastTouch_ = inLayer(followsLastTouch_ ? touches.back() : touches.front());
+    }
+
     eng::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+    eng::Vec2 lastTouch_;
+    bool followsLastTouch_ = false;
 };
