@@ -2,6 +2,7 @@
 
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Sprite.h"
+#include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/Eraser.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/common/ToolStates.h"
@@ -57,6 +58,14 @@ eng::Sprite* CareLevel::endPaintStep(Eraser& eraser, eng::Sprite* brush) {
     eng::Sprite* tool = heldSprite();
     tool->setOpacity(tool_state::kUsed);
     return tool;
+}
+
+void CareLevel::endTouch(DropsAndTowel& towel) {
+    if (releaseHeldTool()) return;
+    if (towel.held())
+        towel.release(*this);
+    else if (rubActive_)
+        stopRub();
 }
 
 void CareLevel::endRub(eng::Node* soundHolder, eng::Sprite* rubHand) {

@@ -15,6 +15,7 @@ class AudioEngine;
 class Node;
 class Sprite;
 } // namespace eng
+class DropsAndTowel;
 class Eraser;
 
 class CareLevel : public LevelTemplate {
@@ -46,6 +47,12 @@ protected:
     // never passed), the tool no longer held, the brush parked, every sound stopped and the tool used.
     // Returns the tool, which the level sends home its own way.
     eng::Sprite* endPaintStep(Eraser& eraser, eng::Sprite* brush);
+
+    // The touch end of a level with a towel and a rub: the held tool is let go, else the towel, else the
+    // rub stops.
+    void endTouch(DropsAndTowel& towel);
+    virtual void stopRub() {}
+    bool rubActive_ = false;
 
     // The end of a rub: every sound stops, the throttled rub sound's delay on its holder too, so that
     // the next rub sounds at once, and the rubbing hand hides.

@@ -79,7 +79,7 @@ private:
     void pourMove();
     void startRub();
     void rubMove();
-    void stopRub();
+    void stopRub() override;
     void rinseMove();
     void scissorsMove();
     void runScissorPath();
@@ -123,5 +123,4 @@ private:
     // Play state.
     eng::Vec2 modelTouchPoint_;
     int phase_ = 0;
-    bool rubActive_ = false;
 };

@@ -72,11 +72,7 @@ void HairSpa::touchMoved() {
 }
 
 void HairSpa::touchEnded() {
-    if (releaseHeldTool()) return;
-    if (drops_.held())
-        drops_.release(*this);
-    else if (rubActive_)
-        stopRub();
+    endTouch(drops_);
 }
 
 void HairSpa::releaseTool() {

@@ -116,7 +116,7 @@ private:
     void pour(int first);
     void oilSpotTap(int q);
     void rubMove();
-    void stopRub();
+    void stopRub() override;
 
     const limb_spa::Level& table_;
 
@@ -164,7 +164,6 @@ private:
     int praiseGate_ = 0;
     bool cottonUsed_ = false;
     int waxCount_[3] = {};
-    bool rubActive_ = false;
     int rubbedLimb_ = 0;
     int oiledLimbs_ = 0;
     // Each step completes once.

@@ -45,11 +45,7 @@ void LimbSpa::touchMoved() {
 }
 
 void LimbSpa::touchEnded() {
-    if (releaseHeldTool()) return;
-    if (dropsAndTowel_.held())
-        dropsAndTowel_.release(*this);
-    else if (rubActive_)
-        stopRub();
+    endTouch(dropsAndTowel_);
 }
 
 void LimbSpa::releaseTool() {
