@@ -145,8 +145,10 @@ void Director::mainLoop(float dt) {
     }
     AutoreleasePool::current().drain();
     if (sceneLeft_) {
-        // The old scene's nodes are gone with the drain: what it held on the heap can go back to the system.
+        // The old scene's nodes are gone with the drain: the pictures only it used can go (the route's purge
+        // ran while it still showed), and what it held on the heap can go back to the system.
         sceneLeft_ = false;
+        purgeUnusedTextures();
         returnFreedMemory();
     }
 }

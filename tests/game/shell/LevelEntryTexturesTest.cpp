@@ -1,5 +1,6 @@
-// The pictures of a level entry: a second visit takes them from the cache, the purge after an entry leaves
-// only what the screens on stage use, and pictures still being decoded when their scene goes do no harm.
+// The pictures of a level entry: a second visit takes them from the cache only while the first still shows,
+// the purge after an entry leaves only what the screens on stage use, and pictures still being decoded when
+// their scene goes do no harm.
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -40,28 +41,38 @@ std::set<std::string> keysAfterHairSpaEntry(FrontWorld& world, bool throughFaceS
 
 } // namespace
 
-TEST(LevelEntryTextures, SecondEntryDecodesNothingAgain) {
-    FrontWorld world;
-    ScreenGL gl(768, 1024);
-    ASSERT_TRUE(gl.ready());
-    world.start(LevelSelect::scene());
-    const std::size_t beforeFirst = cache().getFilesLoaded();
-    ScreenManager::onFaceSpa();
-    const std::size_t firstEntry = cache().getFilesLoaded() - beforeFirst;
-    EXPECT_GT(firstEntry, 20u);
-    const eng::Texture2D* background = cache().getTextureForKey("spa_bg.png");
-    ASSERT_NE(background, nullptr);
-    world.advance(2);
-    ScreenManager::onLevelSelect();
-    world.advance(2);
-    EXPECT_EQ(world.topClass(), "LevelSelect");
+// The face spa entered, left for the level map, and entered again: while the face spa still fades out its
+// pictures are taken from the cache; once it has left, the second purge has dropped them and they are
+// read again.
+TEST(LevelEntryTextures, SecondEntryTakesThePicturesOnlyWhileTheFirstStillShows) {
+    struct Case {
+        const char* name;
+        float secondsAway; // on the level map before the second entry
+        bool decodesAgain;
+    };
+    const Case cases[] = {{"while the face spa fades out", 0.5f, false}, {"after it has left", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontWorld world;
+        ScreenGL gl(768, 1024);
+        ASSERT_TRUE(gl.ready());
+        world.start(LevelSelect::scene());
+        const std::size_t beforeFirst = cache().getFilesLoaded();
+        ScreenManager::onFaceSpa();
+        const std::size_t firstEntry = cache().getFilesLoaded() - beforeFirst;
+        EXPECT_GT(firstEntry, 20u);
+        world.advance(2);
+        ScreenManager::onLevelSelect();
+        world.advance(c.secondsAway);
+        EXPECT_EQ(cache().getTextureForKey("spa_bg.png") == nullptr, c.decodesAgain);
 
-    const std::size_t beforeSecond = cache().getFilesLoaded();
-    ScreenManager::onFaceSpa();
-    EXPECT_EQ(cache().getFilesLoaded(), beforeSecond);
-    EXPECT_EQ(cache().getTextureForKey("spa_bg.png"), background);
-    world.advance(2);
-    EXPECT_EQ(world.topClass(), "FaceSpa");
+        const std::size_t beforeSecond = cache().getFilesLoaded();
+        ScreenManager::onFaceSpa();
+        EXPECT_EQ(cache().getFilesLoaded() > beforeSecond, c.decodesAgain);
+        EXPECT_NE(cache().getTextureForKey("spa_bg.png"), nullptr);
+        world.advance(2);
+        EXPECT_EQ(world.topClass(), "FaceSpa");
+    }
 }
 
 TEST(LevelEntryTextures, PurgeAfterAnEntryLeavesOnlyTheScreensOnStage) {
