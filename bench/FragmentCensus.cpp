@@ -11,7 +11,7 @@ constexpr int kStep = 4;
 
 struct Sample {
     unsigned drawn = 0;
-    unsigned visible = 0;
+    std::vector<GLuint> visible; // the texture of each fragment seen so far
 };
 
 struct Grid {
@@ -76,6 +76,9 @@ std::map<GLuint, TexturePixels> readTextures(const std::map<GLuint, std::pair<in
 
 Census takeCensus(const eng::FrameRecord& frame, const std::map<GLuint, TexturePixels>& textures,
                   int screenWidth, int screenHeight) {
+    Census census;
+    // A sample stands for kStep x kStep pixels.
+    const double fragment = double(kStep) * kStep / (double(screenWidth) * screenHeight);
     std::map<GLuint, Grid> grids;
     for (const auto& d : frame.draws) {
         Grid& grid = grids[d.framebuffer];
@@ -129,20 +132,27 @@ Census takeCensus(const eng::FrameRecord& frame, const std::map<GLuint, TextureP
                     ++s.drawn;
                     const int texel = texelAlpha(pixels, u, v);
                     const double alpha = texel < 0 ? 0.5 : a * texel / 255.0;
-                    if (alpha >= 0.999 && replaces)
-                        s.visible = 1;
-                    else if (!(alpha <= 0.001 && keeps))
-                        ++s.visible;
+                    if (alpha <= 0.001 && keeps) {
+                        census.clear += fragment;
+                        census.unseenByTexture[d.texture] += fragment;
+                        continue;
+                    }
+                    if (alpha >= 0.999 && replaces) {
+                        for (GLuint hidden : s.visible) {
+                            census.covered += fragment;
+                            census.unseenByTexture[hidden] += fragment;
+                        }
+                        s.visible.clear();
+                    }
+                    s.visible.push_back(d.texture);
                 }
             }
         }
     }
-    Census census;
-    const double screen = double(screenWidth) * screenHeight;
     for (const auto& [name, grid] : grids)
         for (const Sample& s : grid.samples) {
-            census.drawn += double(s.drawn) * kStep * kStep / screen;
-            census.visible += double(s.visible) * kStep * kStep / screen;
+            census.drawn += s.drawn * fragment;
+            census.visible += double(s.visible.size()) * fragment;
         }
     return census;
 }

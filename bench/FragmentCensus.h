@@ -21,9 +21,14 @@ struct TexturePixels {
 // Reads the textures of a GL name -> size table through a framebuffer.
 std::map<GLuint, TexturePixels> readTextures(const std::map<GLuint, std::pair<int, int>>& sizes);
 
+// drawn = visible + clear + covered.
 struct Census {
     double drawn = 0;   // fragments, in screens of the frame's screen size
     double visible = 0; // likewise
+    double clear = 0;   // drawn wholly transparent under a blend that keeps what is there
+    double covered = 0; // visible when drawn, then replaced by a later fragment of full alpha
+    // The fragments drawn and not seen (clear or covered), by texture: where the waste comes from.
+    std::map<GLuint, double> unseenByTexture;
     double ratio() const { return visible > 0 ? drawn / visible : 0; }
 };
 

@@ -11,7 +11,9 @@
 // blended (the renderer without its opaque pass: "every") and its bare replay alternate, so a busy
 // machine slows them alike. The ratios are the median of three rounds with their spread (highest less
 // lowest). A fragment census of the last frame (FragmentCensus.h) sets the fragments drawn against those
-// visible, with the opaque pass and without it.
+// visible, with the opaque pass and without it, and of those not seen how many were wholly transparent
+// ("clear") and how many a later opaque fragment replaced ("under"), with the picture that leaves the most
+// unseen.
 #include "FragmentCensus.h"
 #include "ScreenPlays.h"
 #include "engine/base/AutoreleasePool.h"
@@ -273,10 +275,12 @@ void backKey(Screen& screen, RawLoop& raw, const std::string& name) {
 }
 
 void printScreenHeader() {
-    std::printf(
-        "\n%-22s %9s %5s %5s %6s %5s %7s %6s %6s %6s %6s %5s %6s %7s %7s %7s %11s %11s %6s %6s %5s %5s\n",
-        "screen", "size", "calls", "quads", "hidden", "opaq", "skipped", "overdr", "binds", "texMB", "upd",
-        "draw", "finish", "game", "every", "raw", "g/raw", "g/every", "drawn", "seen", "d/s", "d/s-e");
+    std::printf("\n%-22s %9s %5s %5s %6s %5s %7s %6s %6s %6s %6s %5s %6s %7s %7s %7s %11s %11s %6s %6s %5s "
+                "%5s %5s %5s "
+                "%s\n",
+                "screen", "size", "calls", "quads", "hidden", "opaq", "skipped", "overdr", "binds", "texMB",
+                "upd", "draw", "finish", "game", "every", "raw", "g/raw", "g/every", "drawn", "seen", "d/s",
+                "d/s-e", "clear", "under", "most unseen");
 }
 
 // A screen's row as printed, and its overdraw, by which the heaviest of a level's states is chosen.
@@ -309,6 +313,22 @@ std::map<GLuint, std::pair<int, int>> textureSizes(eng::Renderer& renderer) {
     sizes.erase(0);
     sizes[renderer.whiteTexture()] = {1, 1};
     return sizes;
+}
+
+// The texture that leaves the most fragments unseen, by its picture's name, and how many (in screens).
+std::string mostUnseen(const bench::Census& census, eng::Renderer& renderer) {
+    const auto most = std::max_element(census.unseenByTexture.begin(), census.unseenByTexture.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == census.unseenByTexture.end()) return "-";
+    std::string name = most->first == renderer.whiteTexture() ? "colour" : "render texture";
+    auto& cache = eng::TextureCache::getInstance();
+    for (const std::string& key : cache.getKeys())
+        if (eng::Texture2D* t = cache.getTextureForKey(key);
+            t && t->isUploaded() && t->getName() == most->first)
+            name = key;
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %.2f", name.c_str(), most->second);
+    return text;
 }
 
 bench::Census censusOf(Screen& screen, const eng::FrameRecord& record) {
@@ -374,7 +394,7 @@ Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
     const bool standIn = stats.quads + stats.hiddenQuads <= 2 && name != "title";
     char size[16];
     std::snprintf(size, sizeof size, "%dx%d", screen.width(), screen.height());
-    char line[320];
+    char line[420];
     if (standIn) {
         std::snprintf(line, sizeof line, "%-22s %9s (not built yet: an empty level)", name.c_str(), size);
         return {line, 0};
@@ -382,12 +402,13 @@ Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
     std::snprintf(
         line, sizeof line,
         "%-22s %9s %5u %5u %6u %5u %7u %6.2f %6u %6.1f %6.2f %5.2f %6.2f %7.2f %7.2f %7.2f %11s %11s "
-        "%6.2f %6.2f %5.2f %5.2f",
+        "%6.2f %6.2f %5.2f %5.2f %5.2f %5.2f %s",
         name.c_str(), size, stats.drawCalls, stats.quads, stats.hiddenQuads, stats.opaqueQuads,
         stats.skippedQuads, overdraw, textureChanges(renderer.lastFrameRecord()), residentTextureMB(),
         median(update), median(draw), median(finish), median(game), median(every), median(bare),
         ratioText(gameToRaw).c_str(), ratioText(gameToEvery).c_str(), census.drawn, census.visible,
-        census.ratio(), everything.ratio());
+        census.ratio(), everything.ratio(), census.clear, census.covered,
+        mostUnseen(census, renderer).c_str());
     return {line, queued};
 }
 
