@@ -21,7 +21,7 @@
 #include "engine/core/TransitionFade.h"
 #include "engine/event/InputRouter.h"
 #include "engine/host/HeadlessGL.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"

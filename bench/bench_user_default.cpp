@@ -1,6 +1,6 @@
 // The settings store: what a frame's polling costs, and what the two persistence policies cost for
 // a single write and for the first-run seeding burst (216 keys).
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

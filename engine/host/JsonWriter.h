@@ -3,7 +3,7 @@
 // has no such numbers, and a file must stay readable whatever state it describes. For the same reason a
 // string that holds bytes which are no UTF-8 (a downloaded document's, say) comes out with U+FFFD for
 // each of them.
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "engine/host/ScriptSource.h"
 
 #include "engine/host/ScriptCommand.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,15 +1,15 @@
 #include "engine/platform/PlatformServices.h"
 
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/CurlHttpClient.h"
-#include "engine/platform/MainThread.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/RecordingAudio.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/platform/SdlMessageBox.h"
-#include "engine/platform/SdlMixerAudio.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/audio/AudioEngine.h"
+#include "engine/platform/audio/RecordingAudio.h"
+#include "engine/platform/audio/SdlMixerAudio.h"
+#include "engine/platform/http/CurlHttpClient.h"
+#include "engine/platform/mainthread/MainThread.h"
+#include "engine/platform/messagebox/MessageBox.h"
+#include "engine/platform/messagebox/RecordingMessageBox.h"
+#include "engine/platform/messagebox/SdlMessageBox.h"
+#include "engine/platform/settings/UserDefault.h"
+#include "engine/platform/url/UrlOpener.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 // gets their recording backends. Both get the real HTTP client. The Java-call bridge is left to the
 // game, which installs its own stand-in for the activity.
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "engine/platform/WebServiceBase.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/HttpUrl.h"
+#include "engine/platform/http/HttpUrl.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "engine/render/FontFace.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

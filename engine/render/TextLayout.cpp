@@ -1,6 +1,6 @@
 #include "engine/render/TextLayout.h"
 
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <algorithm>
 

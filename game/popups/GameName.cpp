@@ -1,6 +1,6 @@
 #include "game/popups/GameName.h"
 
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Label.h"
 
 namespace {

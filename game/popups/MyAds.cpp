@@ -4,7 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/platform/UrlOpener.h"
+#include "engine/platform/url/UrlOpener.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/BuildSettings.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"

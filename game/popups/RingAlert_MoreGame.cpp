@@ -6,7 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/messagebox/MessageBox.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"

@@ -5,7 +5,7 @@
 // nothing of a request sent before runs after that.
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/scene/Layer.h"
 #include "game/shell/state/DesignScale.h"
 #include "game/shell/ui/TouchForwarding.h"

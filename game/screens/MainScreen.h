@@ -5,7 +5,7 @@
 // over itself and prepares the more-games list out of sight. The first three seconds are a fixed
 // choreography with touches off.
 #include "engine/event/KeyCode.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 #include "game/shell/ui/ScreenLayer.h"
 #include <rapidjson/document.h>

@@ -1,7 +1,7 @@
 #include "game/web/MakerLinks.h"
 
-#include "engine/platform/HttpUrl.h"
 #include "engine/platform/WebServiceBase.h"
+#include "engine/platform/http/HttpUrl.h"
 
 std::string webServiceUrl(const std::string& path) {
     return eng::WebServiceBase::get() + path;

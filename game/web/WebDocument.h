@@ -7,7 +7,7 @@
 // Downloads are untrusted: the document's root must be an object, only object elements and string
 // members are looked at, and addresses are only fetched when they are absolute http(s) URLs.
 #include "engine/base/Size.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 #include <functional>
 #include <optional>

@@ -2,8 +2,8 @@
 // particle simulation (bursts end and empty themselves, showers keep going), and the clock skeleton's two
 // animations move its hands and body.
 #include "AssetFiles.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/MissingAssets.h"
+#include "engine/platform/files/FileUtils.h"
+#include "engine/platform/files/MissingAssets.h"
 #include "engine/render/Image.h"
 #include "engine/scene/particle/ParticleConfigReader.h"
 #include "engine/scene/particle/ParticleSimulation.h"

@@ -3,9 +3,9 @@
 // the doli, its four buttons, and Next back to the level map. A screenshot per phase for a person.
 #include <gtest/gtest.h>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/MissingAssets.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/files/FileUtils.h"
+#include "engine/platform/files/MissingAssets.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/MissingAssets.h"
+#include "engine/platform/files/FileUtils.h"
+#include "engine/platform/files/MissingAssets.h"
 #include "engine/render/Image.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"

@@ -10,7 +10,7 @@
 #include "LimbSpaRobot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"

@@ -7,8 +7,8 @@
 
 #include "Mahendi3Robot.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/MissingAssets.h"
+#include "engine/platform/files/FileUtils.h"
+#include "engine/platform/files/MissingAssets.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/MenuItemImage.h"

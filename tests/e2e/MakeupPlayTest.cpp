@@ -4,8 +4,8 @@
 // dress-up. The player reaches buttons and thumbnails by dragging their scroll views as a person would.
 #include <gtest/gtest.h>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/MissingAssets.h"
+#include "engine/platform/files/FileUtils.h"
+#include "engine/platform/files/MissingAssets.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NumberedFile.h"

@@ -2,7 +2,7 @@
 // poster slides in, opens its link and is closed (the turn moves on); the hidden list fetches its icons;
 // the more-games button opens the list, which scrolls, opens a tile's link and closes; and with the turn
 // set back the kept poster shows without a picture request. A screenshot per phase in build/test-shots.
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "engine/base/Log.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/RecordingAudio.h"
-#include "engine/platform/SdlMixerAudio.h"
+#include "engine/platform/audio/AudioEngine.h"
+#include "engine/platform/audio/RecordingAudio.h"
+#include "engine/platform/audio/SdlMixerAudio.h"
+#include "engine/platform/files/FileUtils.h"
 #include "support/TempFolder.h"
 
 #include <chrono>

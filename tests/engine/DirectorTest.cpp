@@ -11,8 +11,8 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerKeyboard.h"
 #include "engine/event/EventListenerTouch.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/audio/AudioEngine.h"
+#include "engine/platform/audio/RecordingAudio.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/CurlHttpClient.h"
-#include "engine/platform/FakeHttpClient.h"
+#include "engine/platform/http/CurlHttpClient.h"
+#include "engine/platform/http/FakeHttpClient.h"
 #include "support/ChildProcess.h"
 #include "support/TestHttpServer.h"
 

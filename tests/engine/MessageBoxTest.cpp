@@ -1,9 +1,9 @@
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/messagebox/MessageBox.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/MainThread.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/platform/SdlMessageBox.h"
+#include "engine/platform/mainthread/MainThread.h"
+#include "engine/platform/messagebox/RecordingMessageBox.h"
+#include "engine/platform/messagebox/SdlMessageBox.h"
 
 #include <chrono>
 #include <cstdlib>

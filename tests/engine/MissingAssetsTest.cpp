@@ -1,5 +1,5 @@
-#include "engine/platform/MissingAssets.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/MissingAssets.h"
+#include "engine/platform/files/FileUtils.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>

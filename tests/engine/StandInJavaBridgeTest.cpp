@@ -1,8 +1,8 @@
-#include "engine/platform/StandInJavaBridge.h"
+#include "engine/platform/java/StandInJavaBridge.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/platform/MainThread.h"
+#include "engine/platform/java/JavaBridge.h"
+#include "engine/platform/mainthread/MainThread.h"
 
 #include <gtest/gtest.h>
 #include <thread>

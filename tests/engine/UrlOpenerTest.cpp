@@ -1,4 +1,4 @@
-#include "engine/platform/UrlOpener.h"
+#include "engine/platform/url/UrlOpener.h"
 #include "engine/base/Log.h"
 #include "support/TempFolder.h"
 

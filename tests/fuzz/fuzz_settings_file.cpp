@@ -1,5 +1,5 @@
 // The settings file as the store loads it at launch, then read back and saved again.
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <fstream>

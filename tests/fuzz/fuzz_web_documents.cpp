@@ -1,6 +1,6 @@
 // The three web-service documents as the game reads them: the body written to the writable folder, parsed
 // from there, and every element and field the title, the poster and the list look at.
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "game/web/WebDocument.h"
 #include "tests/fuzz/FuzzInput.h"
 

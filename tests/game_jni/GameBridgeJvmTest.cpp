@@ -2,12 +2,12 @@
 // build's class path (missing methods are no-ops), and the natives called from a Java thread change the
 // game only on the main thread, on the next frame.
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/JniJavaBridge.h"
-#include "engine/platform/MainThread.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/files/FileUtils.h"
+#include "engine/platform/java/JniJavaBridge.h"
+#include "engine/platform/mainthread/MainThread.h"
+#include "engine/platform/messagebox/MessageBox.h"
+#include "engine/platform/messagebox/RecordingMessageBox.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/java/JniExports.h"
 #include "game/shell/launch/AppDelegate.h"

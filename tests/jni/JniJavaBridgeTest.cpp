@@ -1,4 +1,4 @@
-#include "engine/platform/JniJavaBridge.h"
+#include "engine/platform/java/JniJavaBridge.h"
 #include "JvmFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"

@@ -1,8 +1,8 @@
 #include "JvmFixture.h"
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/platform/JniJavaBridge.h"
-#include "engine/platform/MainThread.h"
+#include "engine/platform/java/JavaBridge.h"
+#include "engine/platform/java/JniJavaBridge.h"
+#include "engine/platform/mainthread/MainThread.h"
 
 #include <gtest/gtest.h>
 #include <mutex>

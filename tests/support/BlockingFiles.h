@@ -1,7 +1,7 @@
 #pragma once
 // Files that would hold a reader in place of a file the game keeps: a FIFO (opening it for reading waits
 // for a writer) and a link to /dev/zero (it never ends), a folder and a file beyond the read limit.
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <chrono>
 #include <condition_variable>

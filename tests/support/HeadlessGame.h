@@ -14,7 +14,7 @@
 #include "engine/event/InputRouter.h"
 #include "engine/host/HeadlessGL.h"
 #include "engine/host/ScreenShot.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"

@@ -3,8 +3,8 @@
 // system) that answers scripted paths, the real HTTP client delivering on the director's queue, and the
 // game's web base pointed at the server. Make it after the director's reset; it takes both down again.
 #include "engine/core/Director.h"
-#include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/WebServiceBase.h"
+#include "engine/platform/http/CurlHttpClient.h"
 #include "engine/render/ImageCodecs.h"
 #include "engine/support/TestHttpServer.h"
 

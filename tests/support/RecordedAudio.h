@@ -2,8 +2,8 @@
 // What the game asked of the audio player: the test worlds install the recording player, and every
 // test reads it through here.
 #include "engine/core/Director.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/audio/AudioEngine.h"
+#include "engine/platform/audio/RecordingAudio.h"
 
 #include <string>
 #include <vector>

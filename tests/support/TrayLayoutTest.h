@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/LevelScale.h"

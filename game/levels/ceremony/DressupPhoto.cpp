@@ -1,6 +1,6 @@
 // The end of the dress-up level: the dressed bride saved as the picture the last screen shows.
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/levels/ceremony/Dressup.h"
 #include "game/shell/panel/SettingPanel.h"

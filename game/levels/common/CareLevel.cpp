@@ -1,6 +1,6 @@
 #include "game/levels/common/CareLevel.h"
 
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/DropsAndTowel.h"
 #include "game/levels/common/Eraser.h"

@@ -1,7 +1,7 @@
 #include "game/levels/common/ChoiceLevel.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/panel/SettingPanel.h"

@@ -1,7 +1,7 @@
 #include "game/levels/common/DropsAndTowel.h"
 
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/SoundThrottle.h"

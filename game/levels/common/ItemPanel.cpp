@@ -1,7 +1,7 @@
 #include "game/levels/common/ItemPanel.h"
 
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/levels/common/ScrollList.h"
 #include "game/shell/ui/Helpers.h"

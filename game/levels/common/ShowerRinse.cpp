@@ -1,7 +1,7 @@
 #include "game/levels/common/ShowerRinse.h"
 
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/levels/common/DropsAndTowel.h"

@@ -1,7 +1,7 @@
 #include "game/levels/common/SoundThrottle.h"
 
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/Node.h"
 
 bool paceOn(eng::Node* holder, float seconds) {

@@ -1,7 +1,7 @@
 #include "game/levels/common/VideoLocks.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/ui/Helpers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "game/levels/mehndi_makeup/Mahendi1.h"
 #include "game/shell/ui/Helpers.h"
 

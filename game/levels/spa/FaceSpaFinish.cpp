@@ -1,7 +1,7 @@
 // Phases 4 and 5 of the face spa: the orange slices and the clock, the slices' wash and the spray
 // that ends the level.
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonNode.h"
 #include "game/levels/common/MarkTags.h"

@@ -1,7 +1,7 @@
 // Phases 2 and 3 of the face spa: acne spots, nose strip, steamer, eye pads and tweezer.
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/MarkTags.h"
 #include "game/levels/spa/FaceSpa.h"

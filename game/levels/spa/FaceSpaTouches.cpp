@@ -1,7 +1,7 @@
 // The face spa's touch frame: what picking and releasing each tool does, the other taps (peel, towel,
 // Next panel) and the phase change.
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/FaceSpa.h"

@@ -2,7 +2,7 @@
 // each tool does, the leaves, the magnifier with its zoom view and lice, and the Next panel.
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/MarkTags.h"
 #include "game/levels/common/NextPanel.h"

@@ -2,7 +2,7 @@
 // out, the scissors' path and the dryer, which ends the level.
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"

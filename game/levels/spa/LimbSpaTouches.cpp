@@ -1,7 +1,7 @@
 // The hand and leg spas' touch frame: the order in which a touch tests the scene, what picking and
 // letting go of each tool does, the Next panel's phases and the praise gate of the sparkles.
 #include "engine/action/Actions.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "game/levels/common/MarkTags.h"
 #include "game/levels/common/NextPanel.h"
 #include "game/levels/spa/LimbSpa.h"

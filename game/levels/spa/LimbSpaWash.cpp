@@ -2,7 +2,7 @@
 // with the dirt, the towel may wipe the drops, the cotton cleans the nails and the cutter cuts them.
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "game/levels/common/MarkTags.h"
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"

@@ -4,7 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animation.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "game/levels/common/MarkTags.h"
 #include "game/levels/common/OpacityRamp.h"
 #include "game/levels/common/SoundThrottle.h"

@@ -1,7 +1,7 @@
 #include "game/shell/java/AdmobHelper.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/JavaBridge.h"
+#include "engine/platform/java/JavaBridge.h"
 #include "game/shell/java/JavaMethods.h"
 #include "game/shell/java/LinkCheck.h"
 #include "game/shell/state/BuildSettings.h"

@@ -2,7 +2,7 @@
 // Links that reach the Java side's "open this" come partly from downloaded documents: only absolute
 // http(s) links of a sane length are passed on, by the engine's one check of such links (a host, a
 // valid port if any, no spaces or control characters).
-#include "engine/platform/HttpUrl.h"
+#include "engine/platform/http/HttpUrl.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "game/shell/java/NativeCallbacks.h"
 
 #include "engine/core/Director.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/java/JavaBridge.h"
+#include "engine/platform/messagebox/MessageBox.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/Globals.h"

@@ -2,9 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/JniJavaBridge.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/audio/AudioEngine.h"
+#include "engine/platform/java/JniJavaBridge.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/java/JniExports.h"
 #include "game/shell/launch/LaunchSettings.h"
 #include "game/shell/launch/ScreenFactories.h"

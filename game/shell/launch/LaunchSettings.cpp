@@ -1,7 +1,7 @@
 #include "game/shell/launch/LaunchSettings.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/state/SettingsKeys.h"
 
 void applyLaunchSettings(eng::UserDefault& store) {

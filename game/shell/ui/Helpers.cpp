@@ -1,7 +1,7 @@
 #include "game/shell/ui/Helpers.h"
 
 #include "engine/base/Random.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/Globals.h"

@@ -1,6 +1,6 @@
 #include "game/shell/ui/WritablePicture.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 

@@ -1,7 +1,7 @@
 // Render textures on the headless context: the eraser's blend, showing on screen, read-back and files.
 #include "engine/scene/RenderTexture.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"

@@ -1,5 +1,5 @@
 #include "engine/render/TextLayout.h"
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/event/InputRouter.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/DirectorRendering.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,7 @@
 #include "game/levels/common/Eraser.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureFiles.h"
 #include "engine/render/TextureCache.h"

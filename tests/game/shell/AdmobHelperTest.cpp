@@ -2,7 +2,7 @@
 // class, quiet no-ops for missing methods, and the link check of showMoreApps.
 #include "game/shell/java/AdmobHelper.h"
 #include "engine/base/Log.h"
-#include "engine/platform/StandInJavaBridge.h"
+#include "engine/platform/java/StandInJavaBridge.h"
 #include "game/shell/state/BuildSettings.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // the logs of audio, Java calls, links and message boxes.
 #include "game/shell/dump/GameDump.h"
 #include "engine/host/StateDump.h"
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/messagebox/MessageBox.h"
 #include "game/levels/ceremony/Mandap.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/panel/SettingPanel.h"

@@ -1,7 +1,7 @@
 // The settings part of the launch: the first run writes the 216 keys, later runs none.
 #include "game/shell/launch/LaunchSettings.h"
 #include "engine/base/Log.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/state/SettingsKeys.h"
 
 #include <filesystem>

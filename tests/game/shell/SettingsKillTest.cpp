@@ -2,7 +2,7 @@
 // (the first-run seeding, then unlocked videos and poster turns, flushed as the game flushes them) and
 // is killed at a random moment; the file must always load, and hold everything flushed before.
 #include "engine/base/Log.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 #include "game/shell/launch/LaunchSettings.h"
 #include "game/shell/state/SettingsKeys.h"
 

@@ -2,7 +2,7 @@
 #include "game/web/WebDocument.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/StandInJavaBridge.h"
+#include "engine/platform/java/StandInJavaBridge.h"
 
 namespace eng {
 

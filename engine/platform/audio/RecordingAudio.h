@@ -1,7 +1,7 @@
 #pragma once
 // The audio backend without a device: it keeps the state a player would have and a log of every
 // call with the game time. Music and effects that do not loop count as playing until stopped.
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 
 #include <functional>
 #include <map>

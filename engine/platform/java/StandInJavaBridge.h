@@ -2,7 +2,7 @@
 // The Java side in-process: a table of (class path, name, signature) -> handler standing in for the
 // activity on the desktop and in tests, with a log of every well-formed call. A method not in the table is
 // missing, exactly as in a Java class that lacks it.
-#include "engine/platform/JavaBridge.h"
+#include "engine/platform/java/JavaBridge.h"
 
 #include <map>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
-#include "engine/platform/HttpUrl.h"
+#include "engine/platform/http/HttpUrl.h"
 
 namespace eng {
 

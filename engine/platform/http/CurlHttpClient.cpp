@@ -1,4 +1,4 @@
-#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/http/CurlHttpClient.h"
 
 #include <atomic>
 #include <curl/curl.h>

@@ -1,6 +1,6 @@
-#include "engine/platform/MissingAssets.h"
+#include "engine/platform/files/MissingAssets.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <fstream>
 

@@ -1,8 +1,8 @@
-#include "engine/platform/UserDefault.h"
+#include "engine/platform/settings/UserDefault.h"
 
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingMessageBox.h"
+#include "engine/platform/messagebox/RecordingMessageBox.h"
 
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
-#include "engine/platform/UrlOpener.h"
+#include "engine/platform/url/UrlOpener.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/HttpUrl.h"
+#include "engine/platform/http/HttpUrl.h"
 
 #include <cerrno>
 #include <cstring>

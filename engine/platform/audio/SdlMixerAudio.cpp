@@ -1,7 +1,7 @@
-#include "engine/platform/SdlMixerAudio.h"
+#include "engine/platform/audio/SdlMixerAudio.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Desktop message boxes through SDL. SDL's box waits for the player, so boxes are shown one after
 // another by a thread of their own and the game goes on meanwhile. Each is also logged and recorded.
-#include "engine/platform/RecordingMessageBox.h"
+#include "engine/platform/messagebox/RecordingMessageBox.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlMessageBox.h"
+#include "engine/platform/messagebox/SdlMessageBox.h"
 
 #include "engine/base/Log.h"
 

@@ -3,7 +3,7 @@
 // side), completions handed to the main thread's task queue. Certificates are always verified; only
 // http and https are spoken, also across redirects; body size, redirects and time are capped.
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 #include <memory>
 #include <mutex>

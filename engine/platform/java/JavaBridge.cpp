@@ -1,8 +1,8 @@
-#include "engine/platform/JavaBridge.h"
+#include "engine/platform/java/JavaBridge.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/MainThread.h"
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
+#include "engine/platform/mainthread/MainThread.h"
 
 namespace eng {
 

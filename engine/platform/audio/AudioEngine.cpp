@@ -1,9 +1,9 @@
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/CallbackOwner.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/audio/RecordingAudio.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include <cstring>
 #include <fcntl.h>

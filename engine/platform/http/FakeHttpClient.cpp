@@ -1,4 +1,4 @@
-#include "engine/platform/FakeHttpClient.h"
+#include "engine/platform/http/FakeHttpClient.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // Sound through SDL2_mixer: music streams from its file read whole (MP3, Ogg, WAV), effects are decoded into
 // memory once per file and mixed on 32 channels. If no audio device can be opened the engine stays
 // silent and says so once.
-#include "engine/platform/AudioEngine.h"
+#include "engine/platform/audio/AudioEngine.h"
 
 #include <cstdint>
 #include <map>

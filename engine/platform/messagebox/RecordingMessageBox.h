@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes without a screen: each is logged and kept, so tests can read what was shown.
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/messagebox/MessageBox.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "engine/platform/JniJavaBridge.h"
+#include "engine/platform/java/JniJavaBridge.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 // any time. Answers are delivered through the main-thread queue like the real client's, and cancelled
 // requests or requests whose owner has gone get nothing. It must outlive the queue's next drain.
 #include "engine/base/TaskQueue.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 #include <map>
 #include <set>

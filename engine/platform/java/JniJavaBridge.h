@@ -3,7 +3,7 @@
 // Java exception, which is cleared; local references are released before the call returns. Strings
 // go to Java as UTF-16 (NewString), which keeps supplementary characters and NULs intact where
 // NewStringUTF's modified UTF-8 would not; invalid UTF-8 is refused.
-#include "engine/platform/JavaBridge.h"
+#include "engine/platform/java/JavaBridge.h"
 
 #include <jni.h>
 #include <memory>

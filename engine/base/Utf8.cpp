@@ -1,4 +1,4 @@
-#include "engine/platform/Utf8.h"
+#include "engine/base/Utf8.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/HttpUrl.h"
+#include "engine/platform/http/HttpUrl.h"
 
 #include <cctype>
 

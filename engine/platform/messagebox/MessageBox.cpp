@@ -1,7 +1,7 @@
-#include "engine/platform/MessageBox.h"
+#include "engine/platform/messagebox/MessageBox.h"
 
-#include "engine/platform/MainThread.h"
-#include "engine/platform/RecordingMessageBox.h"
+#include "engine/platform/mainthread/MainThread.h"
+#include "engine/platform/messagebox/RecordingMessageBox.h"
 
 namespace eng {
 

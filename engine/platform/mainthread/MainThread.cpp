@@ -1,4 +1,4 @@
-#include "engine/platform/MainThread.h"
+#include "engine/platform/mainthread/MainThread.h"
 
 #include <mutex>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/audio/RecordingAudio.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FileUtils.h"
+#include "engine/platform/files/FileUtils.h"
 
 #include "engine/base/Log.h"
 
