@@ -1,7 +1,7 @@
 // Makeup and dress-up: a free item of every category, reached in the item list as a player would.
 #include "app/demo/LevelPlays.h"
 
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
 #include "game/shell/panel/SettingPanel.h"

@@ -1,7 +1,7 @@
 // The wedding stage and the palanquin: every decoration changed once.
 #include "app/demo/LevelPlays.h"
 
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "support/DecorRobot.h"
 

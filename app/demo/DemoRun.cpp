@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Director.h"
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/panel/SettingPanel.h"

@@ -1,8 +1,8 @@
 #include "app/demo/LevelPlays.h"
 
 #include "engine/core/Director.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/screens/LastScreen.h"
 #include "game/screens/LevelSelect.h"

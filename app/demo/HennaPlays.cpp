@@ -3,8 +3,8 @@
 
 #include "e2e/Mahendi1Robot.h"
 #include "e2e/Mahendi3Robot.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/mehndi_makeup/Mahendi2.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "support/ChoiceLevelReach.h"

@@ -4,7 +4,7 @@
 #include "e2e/FaceSpaRobot.h"
 #include "e2e/HairSpaRobot.h"
 #include "e2e/LimbSpaRobot.h"
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/panel/SettingPanel.h"
 
 namespace veil_demo {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "FaceSpaRobot.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"

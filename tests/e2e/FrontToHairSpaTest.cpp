@@ -2,7 +2,7 @@
 // map's first-visit hint, the face spa's card, the face spa finished by its last step, the panel's Next,
 // the hair spa.
 #include "FaceSpaRobot.h"
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "support/FrontWorld.h"

@@ -7,8 +7,8 @@
 
 #include "HairSpaRobot.h"
 #include "engine/core/Director.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"

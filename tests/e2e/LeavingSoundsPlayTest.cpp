@@ -8,7 +8,7 @@
 #include "FaceSpaRobot.h"
 #include "Mahendi1Robot.h"
 #include "engine/event/KeyCode.h"
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/mehndi_makeup/MehndiSounds.h"
 #include "game/levels/spa/FaceSpaTables.h"
 #include "game/shell/desktop/DesktopActivity.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Mahendi1Robot.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/desktop/DesktopActivity.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/navigation/ScreenManager.h"

@@ -6,9 +6,9 @@
 
 #include "SpaRobotMoves.h"
 #include "engine/core/Director.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "game/levels/mehndi_makeup/Mahendi2.h"
 #include "game/shell/navigation/RunningLayer.h"

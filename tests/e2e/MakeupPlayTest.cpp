@@ -6,8 +6,8 @@
 
 #include "engine/platform/files/FileUtils.h"
 #include "engine/platform/files/MissingAssets.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
 #include "game/shell/navigation/ScreenManager.h"

@@ -3,9 +3,9 @@
 // alone. Each pair both ways: the poster and the exit dialog, the poster and the more-games button and
 // list, the more-games list and the level map's buttons, the poster and the play button.
 #include "engine/core/Director.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/popups/RingAlert.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/popups/RingAlert_MoreGame.h"

@@ -3,9 +3,9 @@
 // hit boxes the game never shows, pictures parked wholly off the screen and the contents of a scroll
 // view (which the view cuts on purpose) are not looked at; nor the scenery below, drawn to run off the
 // edge.
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TouchHit.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
 #include "game/popups/MyAds.h"

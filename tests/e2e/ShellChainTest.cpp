@@ -1,8 +1,8 @@
 // The whole shell headless, drawn on a real GL screen: launch to the main screen, then walk the Next chain
 // from level 1 to the last screen and from level 8 back to the level map. Each level's own work is not
 // played here; ViewDone on its panel stands in for it.
+#include "engine/core/DirectorRendering.h"
 #include "engine/host/HeadlessGL.h"
-#include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/navigation/ScreenManager.h"

@@ -3,9 +3,9 @@
 // the more-games button opens the list, which scrolls, opens a tile's link and closes; and with the turn
 // set back the kept poster shows without a picture request. A screenshot per phase in build/test-shots.
 #include "engine/platform/settings/UserDefault.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "game/popups/RingAlert.h"
 #include "game/popups/RingAlert_MoreGame.h"

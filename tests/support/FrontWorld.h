@@ -3,9 +3,9 @@
 // helpers to reach nodes and tap them.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/DirectorRendering.h"
 #include "engine/host/HeadlessGL.h"
 #include "engine/host/ScreenShot.h"
-#include "engine/render/DirectorRendering.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/shell/navigation/RunningLayer.h"

@@ -20,9 +20,9 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/InputRouter.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/Widget.h"
 
 namespace veil_test {

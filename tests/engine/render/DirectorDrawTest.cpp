@@ -1,9 +1,9 @@
 // The director drawing its running scene, its transitions and its texture purge through the renderer.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
+#include "engine/core/DirectorRendering.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
-#include "engine/render/DirectorRendering.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"

@@ -4,9 +4,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/DirectorRendering.h"
 #include "engine/event/InputRouter.h"
 #include "engine/platform/files/FileUtils.h"
-#include "engine/render/DirectorRendering.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 

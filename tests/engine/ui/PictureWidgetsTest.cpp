@@ -1,11 +1,11 @@
 // Buttons, image menu items, progress timers and scroll-view clipping with real pictures, drawn on the
 // headless screen.
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 
 #include "engine/support/SceneOnScreen.h"

@@ -2,9 +2,9 @@
 #include "engine/EngineFixture.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouch.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/levels/mehndi_makeup/MakeupTables.h"
 #include "game/shell/panel/SettingPanel.h"

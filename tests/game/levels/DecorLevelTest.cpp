@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
-#include "engine/scene/MenuItemImage.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"

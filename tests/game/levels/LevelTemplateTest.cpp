@@ -2,8 +2,8 @@
 // the pop-up gate, the per-frame pop-up check, one finger at a time, and the dispatchers.
 #include "game/levels/common/LevelTemplate.h"
 
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"

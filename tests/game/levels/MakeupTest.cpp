@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/event/EventListenerTouch.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/levels/common/NumberedFile.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/PraiseClips.h"

@@ -2,11 +2,11 @@
 // level buttons with their voices and the 3 s wait, home, more games and the back key.
 #include "game/screens/LevelSelect.h"
 #include "engine/core/TransitionFade.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 #include "game/popups/MoreGamesChoice.h"
 #include "game/popups/RingAlert_MoreGame.h"

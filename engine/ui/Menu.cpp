@@ -1,4 +1,4 @@
-#include "engine/scene/Menu.h"
+#include "engine/ui/Menu.h"
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouch.h"

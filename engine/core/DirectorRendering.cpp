@@ -1,4 +1,4 @@
-#include "engine/render/DirectorRendering.h"
+#include "engine/core/DirectorRendering.h"
 
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"

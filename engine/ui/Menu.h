@@ -7,8 +7,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/event/Touch.h"
-#include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/MenuItem.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 
 #include "engine/base/RefPtr.h"
 

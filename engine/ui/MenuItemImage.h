@@ -2,7 +2,7 @@
 // A menu item shown by pictures: the normal one, and optionally one while selected and one while
 // disabled (the normal picture stands in for a missing one). Pictures can be replaced at any time; the
 // item's content size is the normal picture's.
-#include "engine/scene/MenuItem.h"
+#include "engine/ui/MenuItem.h"
 
 #include <string>
 
