@@ -2,7 +2,6 @@
 // Shows part of a sprite's picture as a progress display: a bar that grows from its midpoint along the
 // axes of its change rate, or a pie that sweeps clockwise from twelve o'clock around its midpoint.
 // The percentage runs from 0 (nothing shown) to 100 (the whole picture).
-#include "engine/action/Action.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -45,23 +44,6 @@ private:
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1.f, 1.f};
     bool reverse_ = false;
-};
-
-// Moves a progress timer's percentage from a start (its current one for ProgressTo) to an end.
-class ProgressFromTo : public ActionInterval {
-public:
-    static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-
-protected:
-    float from_ = 0.f, to_ = 0.f;
-    bool fromCurrent_ = false;
-};
-
-class ProgressTo : public ProgressFromTo {
-public:
-    static ProgressTo* create(float duration, float toPercentage);
 };
 
 } // namespace eng

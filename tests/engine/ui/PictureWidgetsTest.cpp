@@ -1,5 +1,6 @@
 // Buttons, image menu items, progress timers and scroll-view clipping with real pictures, drawn on the
 // headless screen.
+#include "engine/action/ProgressActions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
