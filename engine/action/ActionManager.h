@@ -4,6 +4,7 @@
 // in the step it ends, so it no longer counts as running. Stopping actions from inside a running
 // action's callback is safe.
 #include "engine/base/RefPtr.h"
+#include "engine/scene/NodeServices.h"
 
 #include <functional>
 #include <memory>
@@ -15,28 +16,28 @@ namespace eng {
 class Action;
 class Node;
 
-class ActionManager {
+class ActionManager : public NodeActions {
 public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    void removeAllActionsFromTarget(Node* target);
+    void addAction(Action* action, Node* target, bool paused) override;
+    void removeAction(Action* action) override;
+    void removeActionByTag(int tag, Node* target) override;
+    void removeAllActionsFromTarget(Node* target) override;
     // Stops every action and lets go of every node at once.
     void removeAllActions();
-    Action* getActionByTag(int tag, Node* target) const;
-    std::size_t getNumberOfRunningActionsInTarget(Node* target) const;
+    Action* getActionByTag(int tag, Node* target) const override;
+    std::size_t getNumberOfRunningActionsInTarget(Node* target) const override;
     std::size_t getNumberOfRunningActions() const;
     // Calls fn for every running action with its target and whether that target is paused.
     void forEachRunningAction(
         const std::function<void(const Action& action, Node* target, bool paused)>& fn) const;
 
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
 
     void update(float dt);
 

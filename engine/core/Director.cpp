@@ -25,6 +25,20 @@ Director* Director::getInstance() {
     return director;
 }
 
+// Nodes reach the director's services from the start of the program.
+[[maybe_unused]] const bool kProvidesNodeServices =
+    (NodeServices::setProvider([]() -> NodeServices& { return *Director::getInstance(); }), true);
+
+NodeActions& Director::nodeActions() {
+    return *actionManager_;
+}
+NodeTimers& Director::nodeTimers() {
+    return *scheduler_;
+}
+NodeListeners& Director::nodeListeners() {
+    return *eventDispatcher_;
+}
+
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()),

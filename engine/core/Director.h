@@ -6,6 +6,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/GLView.h"
+#include "engine/scene/NodeServices.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,8 @@ class Scheduler;
 class TaskQueue;
 class TransitionScene;
 
-class Director {
+// The provider of every node's services (NodeServices).
+class Director : public NodeServices {
 public:
     using DrawHook = std::function<void(Scene* runningScene)>;
 
@@ -79,14 +81,19 @@ public:
     double getTotalTime() const { return totalTime_; }
     unsigned long long getTotalFrames() const { return totalFrames_; }
 
-    // The render module draws the running scene through this hook.
+    // The running scene is drawn through this hook (connectDirectorToRenderer).
     void setDrawHook(DrawHook hook) { drawHook_ = std::move(hook); }
-    // The render module removes textures no node uses through this hook.
+    // Textures no node uses are removed through this hook.
     void setPurgeTexturesHook(std::function<void()> hook) { purgeTexturesHook_ = std::move(hook); }
     void purgeUnusedTextures();
 
 private:
     Director();
+    NodeActions& nodeActions() override;
+    NodeTimers& nodeTimers() override;
+    NodeListeners& nodeListeners() override;
+    EventDispatcher* nodeEventDispatcher() override { return eventDispatcher_.get(); }
+    Size nodeVisibleSize() const override { return visibleSize_; }
     void applySceneChanges();
     void shutDownScenes();
     void dropPendingScene(Scene* keep);

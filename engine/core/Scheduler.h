@@ -3,8 +3,9 @@
 // grouped by target so a target can be paused, resumed or cleared as a whole. Callbacks added or removed
 // while the scheduler runs take effect from the next update. A target is kept alive while its callback
 // runs, so a callback may remove its own node. Removed callbacks are swept at the end of the next update.
+#include "engine/scene/NodeServices.h"
+
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,11 +15,9 @@ namespace eng {
 
 class Ref;
 
-class Scheduler {
+// Callback and REPEAT_FOREVER come with the node's view of the scheduler.
+class Scheduler : public NodeTimers {
 public:
-    using Callback = std::function<void(float dt)>;
-    static constexpr unsigned REPEAT_FOREVER = std::numeric_limits<unsigned>::max();
-
     Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -27,21 +26,21 @@ public:
     // A keyed timer: fires after `delay`, then every `interval` (0 = every update), `repeat` more times
     // (0 = once). Scheduling an existing key of the target replaces that timer.
     void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
-                  const std::string& key);
+                  const std::string& key) override;
     void schedule(Callback callback, Ref* target, float interval, bool paused, const std::string& key);
-    void unschedule(const std::string& key, Ref* target);
-    bool isScheduled(const std::string& key, Ref* target) const;
+    void unschedule(const std::string& key, Ref* target) override;
+    bool isScheduled(const std::string& key, Ref* target) const override;
 
     // A per-frame update; lower priority runs first, ties in the order of scheduling. Updates run before
     // keyed timers.
-    void scheduleUpdate(Callback callback, Ref* target, int priority, bool paused);
-    void unscheduleUpdate(Ref* target);
+    void scheduleUpdate(Callback callback, Ref* target, int priority, bool paused) override;
+    void unscheduleUpdate(Ref* target) override;
 
-    void unscheduleAllForTarget(Ref* target);
+    void unscheduleAllForTarget(Ref* target) override;
     void unscheduleAll();
 
-    void pauseTarget(Ref* target);
-    void resumeTarget(Ref* target);
+    void pauseTarget(Ref* target) override;
+    void resumeTarget(Ref* target) override;
     bool isTargetPaused(Ref* target) const;
 
     // Keyed timers that will still fire and then end (a finite repeat count), not paused: work on its way,

@@ -3,6 +3,7 @@
 // being delivered hear the next event; listeners removed meanwhile hear nothing more, at once. A handler
 // may remove its own node or listener.
 #include "engine/base/RefPtr.h"
+#include "engine/scene/NodeServices.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class EventListener;
 class EventTouch;
 class Node;
 
-class EventDispatcher {
+class EventDispatcher : public NodeListeners {
 public:
     EventDispatcher();
     ~EventDispatcher();
@@ -25,7 +26,7 @@ public:
     // Priority 0 counts as positive (after the scene graph).
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
-    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeEventListenersForTarget(Node* node, bool recursive = false) override;
     void removeAllEventListeners();
 
     // The whole dispatcher's switch: while off, no event reaches any listener.

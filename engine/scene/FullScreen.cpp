@@ -1,13 +1,13 @@
 #include "engine/scene/FullScreen.h"
 
-#include "engine/core/Director.h"
+#include "engine/scene/NodeServices.h"
 
 namespace eng {
 
 void makeFullScreen(Node& node) {
     node.setIgnoreAnchorPointForPosition(true);
     node.setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    node.setContentSize(Director::getInstance()->getVisibleSize());
+    node.setContentSize(NodeServices::provider()().nodeVisibleSize());
 }
 
 } // namespace eng

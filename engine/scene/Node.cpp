@@ -1,16 +1,13 @@
 #include "engine/scene/Node.h"
 
-#include "engine/action/Action.h"
-#include "engine/action/ActionManager.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/event/Touch.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 namespace {
@@ -34,10 +31,13 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-    Director* director = Director::getInstance();
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
-    director->getActionManager()->removeAllActionsFromTarget(this);
+    // Without a provider nothing ever took the node's actions, timers or listeners.
+    if (NodeServices::Provider provider = NodeServices::provider()) {
+        NodeServices& services = provider();
+        services.nodeListeners().removeEventListenersForTarget(this);
+        services.nodeTimers().unscheduleAllForTarget(this);
+        services.nodeActions().removeAllActionsFromTarget(this);
+    }
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -275,10 +275,6 @@ Rect Node::convertRectToNodeSpace(const Rect& worldRect) const {
     return inverse ? inverse->apply(worldRect) : Rect(NO_NODE_POINT, Size::ZERO);
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
-    return convertToNodeSpace(touch->getLocation());
-}
-
 bool Node::hitTest(const Vec2& worldPoint) const {
     auto p = tryConvertToNodeSpace(worldPoint);
     return p && Rect(Vec2::ZERO, contentSize_).containsPoint(*p);
@@ -350,38 +346,38 @@ void Node::cleanup() {
 Action* Node::runAction(Action* action) {
     assert(action);
     if (!action) return nullptr;
-    getActionManager()->addAction(action, this, !running_ || paused_);
+    actions().addAction(action, this, !running_ || paused_);
     return action;
 }
 
 void Node::stopAllActions() {
-    getActionManager()->removeAllActionsFromTarget(this);
+    actions().removeAllActionsFromTarget(this);
 }
 
 void Node::stopAction(Action* action) {
-    getActionManager()->removeAction(action);
+    actions().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    getActionManager()->removeActionByTag(tag, this);
+    actions().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return getActionManager()->getActionByTag(tag, const_cast<Node*>(this));
+    return actions().getActionByTag(tag, const_cast<Node*>(this));
 }
 
 std::size_t Node::getNumberOfRunningActions() const {
-    return getActionManager()->getNumberOfRunningActionsInTarget(const_cast<Node*>(this));
+    return actions().getNumberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
 
 // Schedules -----------------------------------------------------------------------------------------
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_ || paused_);
+    timers().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_ || paused_);
 }
 
 void Node::unscheduleUpdate() {
-    getScheduler()->unscheduleUpdate(this);
+    timers().unscheduleUpdate(this);
 }
 
 void Node::schedule(std::function<void(float)> callback, const std::string& key) {
@@ -389,12 +385,12 @@ void Node::schedule(std::function<void(float)> callback, const std::string& key)
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, Scheduler::REPEAT_FOREVER, 0.0f, key);
+    schedule(std::move(callback), interval, NodeTimers::REPEAT_FOREVER, 0.0f, key);
 }
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    getScheduler()->schedule(std::move(callback), this, interval, repeat, delay, !running_ || paused_, key);
+    timers().schedule(std::move(callback), this, interval, repeat, delay, !running_ || paused_, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
@@ -402,37 +398,45 @@ void Node::scheduleOnce(std::function<void(float)> callback, float delay, const 
 }
 
 void Node::unschedule(const std::string& key) {
-    getScheduler()->unschedule(key, this);
+    timers().unschedule(key, this);
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return getScheduler()->isScheduled(key, const_cast<Node*>(this));
+    return timers().isScheduled(key, const_cast<Node*>(this));
 }
 
 void Node::unscheduleAllCallbacks() {
-    getScheduler()->unscheduleAllForTarget(this);
+    timers().unscheduleAllForTarget(this);
 }
 
 void Node::pause() {
     paused_ = true;
-    getScheduler()->pauseTarget(this);
-    getActionManager()->pauseTarget(this);
+    timers().pauseTarget(this);
+    actions().pauseTarget(this);
 }
 
 void Node::resume() {
     paused_ = false;
-    getScheduler()->resumeTarget(this);
-    getActionManager()->resumeTarget(this);
+    timers().resumeTarget(this);
+    actions().resumeTarget(this);
 }
 
-Scheduler* Node::getScheduler() const {
-    return Director::getInstance()->getScheduler();
+NodeServices& Node::services() {
+    NodeServices::Provider provider = NodeServices::provider();
+    if (!provider) {
+        std::fputs("a node's actions, timers and listeners need the director (engine/core)\n", stderr);
+        std::abort();
+    }
+    return provider();
 }
-ActionManager* Node::getActionManager() const {
-    return Director::getInstance()->getActionManager();
+NodeTimers& Node::timers() {
+    return services().nodeTimers();
+}
+NodeActions& Node::actions() {
+    return services().nodeActions();
 }
 EventDispatcher* Node::getEventDispatcher() const {
-    return Director::getInstance()->getEventDispatcher();
+    return services().nodeEventDispatcher();
 }
 
 } // namespace eng

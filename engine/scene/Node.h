@@ -19,11 +19,11 @@ namespace eng {
 
 class Renderer; // defined by the render module
 class Action;
-class ActionManager;
 class EventDispatcher;
+class NodeActions;
+class NodeServices;
+class NodeTimers;
 class Scene;
-class Scheduler;
-class Touch;
 
 class Node : public Ref {
 public:
@@ -107,7 +107,6 @@ public:
     const std::vector<Node*>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
-    void setParent(Node* parent) { parent_ = parent; }
     Scene* getScene() const;
     // Removing with clean-up also stops the node's actions and schedules (and its subtree's).
     void removeFromParent() { removeFromParentAndCleanup(true); }
@@ -137,8 +136,6 @@ public:
     // be inverted gives an empty rect at NO_NODE_POINT.
     Rect convertRectToWorldSpace(const Rect& nodeRect) const;
     Rect convertRectToNodeSpace(const Rect& worldRect) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
-    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // True when the world point lies in the node's content rect (edges included); never for a node
     // without area or with a transform that cannot be inverted.
     bool hitTest(const Vec2& worldPoint) const;
@@ -185,11 +182,14 @@ public:
     virtual void resume();
     bool isPaused() const { return paused_; }
 
-    Scheduler* getScheduler() const;
-    ActionManager* getActionManager() const;
     EventDispatcher* getEventDispatcher() const;
 
 private:
+    // The parent is set only by adding to and removing from a child list.
+    void setParent(Node* parent) { parent_ = parent; }
+    static NodeServices& services();
+    static NodeTimers& timers();
+    static NodeActions& actions();
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     std::vector<Node*> snapshotChildren() const;
