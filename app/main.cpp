@@ -5,6 +5,7 @@
 #include "game/shell/desktop/DesktopActivity.h"
 #include "game/shell/dump/GameDump.h"
 #include "game/shell/launch/AppDelegate.h"
+#include "game/web/WebServiceBase.h"
 
 #include <cstdio>
 #include <string>
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     if (line.help) {
         std::fputs(eng::hostUsage("veil").c_str(), stdout);
         return 0;
+    }
+    if (!line.options.webBase.empty() && !WebServiceBase::set(line.options.webBase)) {
+        std::fprintf(stderr, "veil: --web-base '%s' is not http(s)://host[:port]\n",
+                     line.options.webBase.c_str());
+        return 2;
     }
     line.options.title = "Veil";
     // No Java here: the desktop activity answers the game's Java calls, then the start-up hook makes the

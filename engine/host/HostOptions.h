@@ -17,7 +17,7 @@ struct HostOptions {
     std::optional<std::uint32_t> seed;
     std::string script; // empty: none; "-": standard input
     std::string shotsDir;
-    std::string webBase; // empty: the application's default
+    std::string webBase; // empty: the application's default; the program applies it
     bool offline = false;
     std::string title; // of the window
 };

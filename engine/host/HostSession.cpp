@@ -11,7 +11,6 @@
 #include "engine/host/StateDump.h"
 #include "engine/host/StopSignals.h"
 #include "engine/platform/PlatformServices.h"
-#include "engine/platform/WebServiceBase.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -70,10 +69,6 @@ const HostOptions& hostOptions() {
 }
 
 bool applyHostOptions(const HostOptions& options, std::string& error) {
-    if (!options.webBase.empty() && !WebServiceBase::set(options.webBase)) {
-        error = "--web-base '" + options.webBase + "' is not http(s)://host[:port]";
-        return false;
-    }
     // Both folders are checked before any scene is built: a game that cannot read its pictures or keep
     // the player's progress says so at once instead of running on blank or forgetting everything.
     if (!readableFolder(options.assetsDir)) {

@@ -59,8 +59,8 @@ private:
     bool inBackground_ = false;
 };
 
-// Puts the command line's folders, seed and web-service base into the engine's services; false (with
-// the reason) for a value they refuse.
+// Puts the command line's folders and seed into the engine's services; false (with the reason) for a
+// value they refuse. The web service's base is the program's to apply (it is the game's setting).
 bool applyHostOptions(const HostOptions& options, std::string& error);
 
 // The options the running program was started with (the defaults before a host has started).

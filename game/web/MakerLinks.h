@@ -1,5 +1,5 @@
 #pragma once
-// Addresses on the maker's host, which is a setting (eng::WebServiceBase: scheme, host and port).
+// Addresses on the maker's host, which is a setting (WebServiceBase: scheme, host and port).
 #include <string>
 
 // The web service's address for a document path, e.g. "/webservice/api/singlegame/5".

@@ -3,10 +3,10 @@
 // system) that answers scripted paths, the real HTTP client delivering on the director's queue, and the
 // game's web base pointed at the server. Make it after the director's reset; it takes both down again.
 #include "engine/core/Director.h"
-#include "engine/platform/WebServiceBase.h"
 #include "engine/platform/http/CurlHttpClient.h"
 #include "engine/render/ImageCodecs.h"
 #include "engine/support/TestHttpServer.h"
+#include "game/web/WebServiceBase.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,11 +35,11 @@ public:
     explicit LocalWebService(const eng::HttpSettings& settings = clientSettings()) {
         eng::HttpClient::setInstance(
             std::make_unique<eng::CurlHttpClient>(*eng::Director::getInstance()->getTaskQueue(), settings));
-        eng::WebServiceBase::set(base());
+        WebServiceBase::set(base());
     }
     ~LocalWebService() {
         eng::HttpClient::destroyInstance();
-        eng::WebServiceBase::reset();
+        WebServiceBase::reset();
     }
     LocalWebService(const LocalWebService&) = delete;
     LocalWebService& operator=(const LocalWebService&) = delete;

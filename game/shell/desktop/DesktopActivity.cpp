@@ -3,13 +3,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/platform/WebServiceBase.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/platform/java/StandInJavaBridge.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "game/shell/java/JavaMethods.h"
 #include "game/shell/java/JniExports.h"
 #include "game/shell/state/BuildSettings.h"
+#include "game/web/WebServiceBase.h"
 
 #include <algorithm>
 
@@ -68,7 +68,7 @@ void DesktopActivity::later(float seconds, const std::string& key, std::function
 }
 
 void DesktopActivity::startProbe() {
-    connectivity_.probe(eng::WebServiceBase::get());
+    connectivity_.probe(WebServiceBase::get());
     probedAt_ = gameTime();
 }
 
@@ -76,7 +76,7 @@ void DesktopActivity::startProbe() {
 // Only the first question about a service waits for its probe, for 200 ms at the most.
 bool DesktopActivity::connected() {
     if (options_.offline) return false;
-    const std::string service = eng::WebServiceBase::get();
+    const std::string service = WebServiceBase::get();
     if (connectivity_.service() != service ||
         (!connectivity_.running() && gameTime() - probedAt_ >= options_.connectivityCacheSeconds))
         startProbe();

@@ -2,7 +2,6 @@
 #include "game/screens/MainScreen.h"
 #include "engine/core/TransitionPageTurn.h"
 #include "engine/event/EventListenerTouch.h"
-#include "engine/platform/WebServiceBase.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -13,6 +12,7 @@
 #include "game/screens/LevelSelect.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/BuildSettings.h"
+#include "game/web/WebServiceBase.h"
 #include "support/DialogLayout.h"
 #include "support/FrontWorld.h"
 #include "support/LocalWebService.h"
@@ -317,7 +317,7 @@ TEST(MainScreen, AServiceThatDoesNotAnswerNeverHoldsUpTheTitle) {
     // It resolves, but its accept queue is full: connects hang until the probe gives up.
     test_support::LoopbackListener hanging(0);
     ASSERT_TRUE(hanging.fillBacklog());
-    eng::WebServiceBase::set(hanging.url());
+    WebServiceBase::set(hanging.url());
     {
         using Clock = std::chrono::steady_clock;
         FrontWorld world(1080, 1920); // online: the launch probe starts now
@@ -346,7 +346,7 @@ TEST(MainScreen, AServiceThatDoesNotAnswerNeverHoldsUpTheTitle) {
         ASSERT_TRUE(world.activity().waitForConnectivityProbe());
         EXPECT_FALSE(AdmobHelper::isInternetConnected());
     }
-    eng::WebServiceBase::reset();
+    WebServiceBase::reset();
 }
 
 TEST(MainScreen, RateShareAndThePrivacyLinkOpenTheirPages) {

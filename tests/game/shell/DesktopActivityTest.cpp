@@ -1,9 +1,9 @@
 // The desktop stand-in for the Java activity: answers on later frames as Java would, the rewarded video,
 // leaving through the exit dialog, links, sharing, connectivity, and missing methods.
 #include "engine/base/Log.h"
-#include "engine/platform/WebServiceBase.h"
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/BuildSettings.h"
+#include "game/web/WebServiceBase.h"
 #include "support/LoopbackListener.h"
 #include "support/ShellWorld.h"
 
@@ -73,13 +73,13 @@ TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
         options.offline = true;
         ShellWorld world(768, 1024, options);
         test_support::LoopbackListener service;
-        eng::WebServiceBase::set(service.url());
+        WebServiceBase::set(service.url());
         EXPECT_FALSE(AdmobHelper::isInternetConnected()) << "--offline wins";
-        eng::WebServiceBase::reset();
+        WebServiceBase::reset();
     }
     ShellWorld world;
     auto service = std::make_unique<test_support::LoopbackListener>();
-    eng::WebServiceBase::set(service->url());
+    WebServiceBase::set(service->url());
     EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "a new service's first question waits for its probe";
     service.reset();
     EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "the answer is kept a few seconds";
@@ -91,12 +91,12 @@ TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
     EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "a new probe starts; the finished one answers";
     ASSERT_TRUE(world.activity().waitForConnectivityProbe());
     EXPECT_FALSE(AdmobHelper::isInternetConnected());
-    eng::WebServiceBase::reset();
+    WebServiceBase::reset();
 }
 
 TEST(DesktopActivity, TheFirstFrameStartsAProbeWhoseAnswerTheFirstQuestionGets) {
     auto service = std::make_unique<test_support::LoopbackListener>();
-    eng::WebServiceBase::set(service->url());
+    WebServiceBase::set(service->url());
     {
         ShellWorld world;
         world.frames(1);
@@ -104,7 +104,7 @@ TEST(DesktopActivity, TheFirstFrameStartsAProbeWhoseAnswerTheFirstQuestionGets) 
         service.reset();
         EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "answered by the launch probe";
     }
-    eng::WebServiceBase::reset();
+    WebServiceBase::reset();
 }
 
 TEST(DesktopActivity, RecordsEveryCallAndLacksWhatItIsToldToLack) {

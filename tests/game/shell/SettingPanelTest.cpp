@@ -4,7 +4,6 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
-#include "engine/platform/WebServiceBase.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -21,6 +20,7 @@
 #include "game/levels/spa/LegSpa.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/ui/Helpers.h"
+#include "game/web/WebServiceBase.h"
 #include "support/LocalWebService.h"
 #include "support/ShellWorld.h"
 
@@ -215,7 +215,7 @@ TEST(SettingPanel, MoreGamesOnlineAndOffline) {
             EXPECT_EQ(world.urls().opened()[0], kDeveloperPageLink);
         }
         EXPECT_EQ(count(world.effectsPlayed(), "button.mp3"), 2) << "menu and more games";
-        eng::WebServiceBase::reset();
+        WebServiceBase::reset();
         isPlayGoogleAccountIndex = 1;
         isLoadMoreGames = false;
     }

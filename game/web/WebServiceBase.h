@@ -1,10 +1,8 @@
 #pragma once
-// Where the application's web service lives: scheme, host and optional port, no path. The game
-// appends its document paths to it; the program may set it (from its command line, say) so that tests
-// and demos can point the game at a local server.
+// Where the maker's web service lives: scheme, host and optional port, no path. The game appends its
+// document paths to it; the program sets it from --web-base so that tests and demos can point the game
+// at a local server.
 #include <string>
-
-namespace eng {
 
 class WebServiceBase {
 public:
@@ -17,5 +15,3 @@ public:
     static bool set(const std::string& url);
     static void reset();
 };
-
-} // namespace eng

@@ -1,11 +1,9 @@
-#include "engine/platform/WebServiceBase.h"
+#include "game/web/WebServiceBase.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/http/HttpUrl.h"
 
 #include <mutex>
-
-namespace eng {
 
 namespace {
 std::mutex mutex;
@@ -21,10 +19,10 @@ std::string WebServiceBase::get() {
 }
 
 bool WebServiceBase::set(const std::string& url) {
-    HttpUrlParts parts;
-    if (!parseHttpUrl(url, 2048, &parts) || !(parts.rest.empty() || parts.rest == "/") ||
+    eng::HttpUrlParts parts;
+    if (!eng::parseHttpUrl(url, 2048, &parts) || !(parts.rest.empty() || parts.rest == "/") ||
         parts.authority.find('@') != std::string::npos) {
-        log("web service: refused base \"%s\" (expected http(s)://host[:port])", url.c_str());
+        eng::log("web service: refused base \"%s\" (expected http(s)://host[:port])", url.c_str());
         return false;
     }
     std::lock_guard lock(mutex);
@@ -36,5 +34,3 @@ void WebServiceBase::reset() {
     std::lock_guard lock(mutex);
     current() = kDefault;
 }
-
-} // namespace eng
