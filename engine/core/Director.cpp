@@ -25,9 +25,15 @@ Director* Director::getInstance() {
     return director;
 }
 
-// Nodes reach the director's services from the start of the program.
-[[maybe_unused]] const bool kProvidesNodeServices =
-    (NodeServices::setProvider([]() -> NodeServices& { return *Director::getInstance(); }), true);
+} // namespace eng
+
+// Nodes reach the director's services from the start of the program. Every program that links the core
+// links this object (engine/CMakeLists.txt names the symbol), whether or not it names the director.
+extern "C" const bool veil_director_provides_node_services =
+    (eng::NodeServices::setProvider([]() -> eng::NodeServices& { return *eng::Director::getInstance(); }),
+     true);
+
+namespace eng {
 
 NodeActions& Director::nodeActions() {
     return *actionManager_;
