@@ -1,7 +1,7 @@
 #include "engine/action/ActionManager.h"
 
 #include "engine/action/Action.h"
-#include "engine/core/CallbackOwner.h"
+#include "engine/base/CallbackOwner.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>

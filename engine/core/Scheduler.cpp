@@ -1,8 +1,8 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/base/CallbackOwner.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/core/CallbackOwner.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/event/EventDispatcher.h"
 
-#include "engine/core/CallbackOwner.h"
+#include "engine/base/CallbackOwner.h"
 #include "engine/event/Event.h"
 #include "engine/event/EventListener.h"
 #include "engine/event/EventListenerKeyboard.h"

@@ -1,7 +1,7 @@
 #include "engine/platform/audio/AudioEngine.h"
 
+#include "engine/base/CallbackOwner.h"
 #include "engine/base/Log.h"
-#include "engine/core/CallbackOwner.h"
 #include "engine/platform/audio/RecordingAudio.h"
 #include "engine/platform/files/FileUtils.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/CallbackOwner.h"
+#include "engine/base/CallbackOwner.h"
 
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
