@@ -1,14 +1,20 @@
 #include "engine/base/CallbackOwner.h"
 
-#include "engine/core/Director.h"
-#include "engine/scene/Node.h"
-
 namespace eng {
+namespace {
+
+constinit CallbackOwner::LeavingCheck leavingCheck = nullptr;
+
+} // namespace
 
 thread_local const Ref* CallbackOwner::current_ = nullptr;
 
 bool CallbackOwner::isLeaving() {
-    return Director::getInstance()->isLeaving(dynamic_cast<const Node*>(current_));
+    return leavingCheck && leavingCheck(current_);
+}
+
+void CallbackOwner::setLeavingCheck(LeavingCheck check) {
+    leavingCheck = check;
 }
 
 } // namespace eng

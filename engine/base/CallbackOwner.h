@@ -15,8 +15,11 @@ public:
     CallbackOwner& operator=(const CallbackOwner&) = delete;
 
     static const Ref* current() { return current_; }
-    // True while the current owner is a node in a scene that has started to leave (Director::isLeaving).
+    // True while the current owner is a node in a scene that has started to leave: the director, which
+    // knows the scenes, puts its check in place (Director::isLeaving); false while none is.
     static bool isLeaving();
+    using LeavingCheck = bool (*)(const Ref* owner);
+    static void setLeavingCheck(LeavingCheck check);
 
 private:
     const Ref* previous_;

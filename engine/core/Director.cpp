@@ -4,6 +4,7 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/CallbackOwner.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
@@ -27,10 +28,14 @@ Director* Director::getInstance() {
 
 } // namespace eng
 
-// Nodes reach the director's services from the start of the program. Every program that links the core
-// links this object (engine/CMakeLists.txt names the symbol), whether or not it names the director.
+// Nodes reach the director's services, and callbacks its knowledge of leaving scenes, from the start of
+// the program. Every program that links the core links this object (engine/CMakeLists.txt names the
+// symbol), whether or not it names the director.
 extern "C" const bool veil_director_provides_node_services =
     (eng::NodeServices::setProvider([]() -> eng::NodeServices& { return *eng::Director::getInstance(); }),
+     eng::CallbackOwner::setLeavingCheck([](const eng::Ref* owner) {
+         return eng::Director::getInstance()->isLeaving(dynamic_cast<const eng::Node*>(owner));
+     }),
      true);
 
 namespace eng {
