@@ -43,6 +43,7 @@
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/Globals.h"
 #include "support/FrontWorld.h"
+#include "support/HeadlessScreen.h"
 #include "support/LocalWebService.h"
 #include "support/WebPopUpService.h"
 
@@ -75,58 +76,38 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// The game's screen: a headless context the director draws into, timing the draw submission and the
-// finish of each frame it draws.
+// The game's screen: the tests' headless screen, timing the draw submission and the finish of each
+// frame the director draws.
 class Screen {
 public:
-    Screen(int width, int height) {
-        std::string error;
-        gl_ = eng::HeadlessGL::create(width, height, &error);
-        if (!gl_) {
-            std::fprintf(stderr, "bench_screens: no GL context: %s\n", error.c_str());
+    Screen(int width, int height) : screen_(width, height) {
+        if (!screen_.ready()) {
+            std::fprintf(stderr, "bench_screens: no GL context: %s\n", screen_.error().c_str());
             return;
         }
-        renderer_ = std::make_unique<eng::Renderer>();
-        target_ = gl_->screen().target();
-        auto* director = eng::Director::getInstance();
-        director->setDrawHook([this](eng::Scene* running) {
+        eng::Director::getInstance()->setDrawHook([this](eng::Scene* running) {
             if (!drawing_) return;
             const auto start = Clock::now();
-            renderer_->beginFrame(target_);
-            renderer_->clear(0, 0, 0, 1);
-            if (running) running->visit(*renderer_, eng::AffineTransform::IDENTITY);
-            renderer_->endFrame();
+            screen_.draw(running);
             const auto submitted = Clock::now();
             glFinish();
             drawMs_ = std::chrono::duration<double, std::milli>(submitted - start).count();
             finishMs_ = msSince(submitted);
         });
-        director->setPurgeTexturesHook([] { eng::TextureCache::getInstance().removeUnusedTextures(); });
     }
-    ~Screen() {
-        eng::Director::getInstance()->reset();
-        eng::AutoreleasePool::current().drain();
-        eng::TextureCache::getInstance().removeAllTextures();
-        renderer_.reset();
-        gl_.reset();
-    }
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
 
-    bool ready() const { return gl_ != nullptr; }
-    eng::Renderer& renderer() { return *renderer_; }
-    GLuint framebuffer() const { return target_.framebuffer; }
-    int width() const { return gl_->width(); }
-    int height() const { return gl_->height(); }
+    bool ready() const { return screen_.ready(); }
+    eng::Renderer& renderer() { return screen_.renderer(); }
+    GLuint framebuffer() const { return screen_.target().framebuffer; }
+    int width() const { return screen_.width(); }
+    int height() const { return screen_.height(); }
     // Settling frames go faster undrawn (render textures still draw into themselves).
     void setDrawing(bool on) { drawing_ = on; }
     double drawMs() const { return drawMs_; }
     double finishMs() const { return finishMs_; }
 
 private:
-    std::unique_ptr<eng::HeadlessGL> gl_;
-    std::unique_ptr<eng::Renderer> renderer_;
-    eng::RenderTarget target_;
+    veil_test::HeadlessScreen screen_;
     bool drawing_ = false;
     double drawMs_ = 0, finishMs_ = 0;
 };

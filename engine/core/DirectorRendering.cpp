@@ -7,14 +7,16 @@
 
 namespace eng {
 
+void drawFrame(Renderer& renderer, const RenderTarget& target, Node* root) {
+    renderer.beginFrame(target);
+    renderer.clear(0, 0, 0, 1);
+    if (root) root->visit(renderer, AffineTransform::IDENTITY);
+    renderer.endFrame();
+}
+
 void connectDirectorToRenderer(Renderer& renderer, const RenderTarget& screen) {
     Director* director = Director::getInstance();
-    director->setDrawHook([&renderer, screen](Scene* running) {
-        renderer.beginFrame(screen);
-        renderer.clear(0, 0, 0, 1);
-        if (running) running->visit(renderer, AffineTransform::IDENTITY);
-        renderer.endFrame();
-    });
+    director->setDrawHook([&renderer, screen](Scene* running) { drawFrame(renderer, screen, running); });
     director->setPurgeTexturesHook([] { TextureCache::getInstance().removeUnusedTextures(); });
 }
 

@@ -5,7 +5,11 @@
 
 namespace eng {
 
+class Node;
 class Renderer;
+
+// One frame of a tree on a target: clear to opaque black, visit the root (none: an empty frame), render.
+void drawFrame(Renderer& renderer, const RenderTarget& target, Node* root);
 
 // The director calls the renderer each frame: clear the screen to opaque black, visit the running
 // scene, render. Call again after Director::reset() (which drops its hooks) or when the screen changes.

@@ -1,15 +1,11 @@
 #pragma once
 // The front screens' test world: the shell's headless world (which starts from fresh globals) and small
 // helpers to reach nodes and tap them.
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/core/DirectorRendering.h"
-#include "engine/host/HeadlessGL.h"
-#include "engine/host/ScreenShot.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/state/Globals.h"
+#include "support/HeadlessScreen.h"
 #include "support/ScriptedPlayer.h"
 #include "support/ShellWorld.h"
 
@@ -71,60 +67,7 @@ private:
     }
 };
 
-// A GL screen the director draws into every frame (headless, Mesa), for the tests that render or save
-// pictures. Make it after the world; it lets go of every texture before its context goes.
-class ScreenGL {
-public:
-    ScreenGL(int width, int height) {
-        std::string error;
-        gl_ = eng::HeadlessGL::create(width, height, &error);
-        if (!gl_) return;
-        renderer_ = std::make_unique<eng::Renderer>();
-        target_ = eng::RenderTarget{gl_->screen().name(), 0, 0, width, height, float(width), float(height)};
-        eng::connectDirectorToRenderer(*renderer_, target_);
-    }
-    ~ScreenGL() {
-        eng::Director::getInstance()->reset();
-        eng::AutoreleasePool::current().drain();
-        eng::TextureCache::getInstance().removeAllTextures();
-        renderer_.reset();
-        gl_.reset();
-    }
-    ScreenGL(const ScreenGL&) = delete;
-    ScreenGL& operator=(const ScreenGL&) = delete;
-    bool ready() const { return gl_ != nullptr; }
-    // Long plays on large screens: frames are drawn only for the screenshots.
-    void drawOnlyForShots() {
-        drawOnlyForShots_ = true;
-        eng::Director::getInstance()->setDrawHook([](eng::Scene*) {});
-    }
-    // The last frame as a player saw it, kept under build/test-shots for a person to look at; empty when
-    // it was written.
-    std::string shot(const std::string& name) const {
-        const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
-        std::filesystem::create_directories(folder);
-        return save(folder + "/" + name);
-    }
-    // The last frame saved at the path; empty when it was written.
-    std::string save(const std::string& path) const {
-        if (!gl_) return "no screen";
-        if (drawOnlyForShots_) draw();
-        return eng::saveScreenShot(gl_->screen(), path);
-    }
-
-private:
-    void draw() const {
-        renderer_->beginFrame(target_);
-        renderer_->clear(0, 0, 0, 1);
-        if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
-            running->visit(*renderer_, eng::AffineTransform::IDENTITY);
-        renderer_->endFrame();
-    }
-
-    std::unique_ptr<eng::HeadlessGL> gl_;
-    std::unique_ptr<eng::Renderer> renderer_;
-    eng::RenderTarget target_;
-    bool drawOnlyForShots_ = false;
-};
+// The tests' headless screen (support/HeadlessScreen.h); make it after the world.
+using ScreenGL = veil_test::HeadlessScreen;
 
 } // namespace front_test

@@ -8,19 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/core/DirectorRendering.h"
 #include "engine/event/InputRouter.h"
-#include "engine/host/HeadlessGL.h"
 #include "engine/host/ScreenShot.h"
 #include "engine/platform/files/FileUtils.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/launch/ScreenFactories.h"
 #include "game/shell/state/Globals.h"
+#include "support/HeadlessScreen.h"
 #include "support/RecordedAudio.h"
 #include "support/ScriptedPlayer.h"
 
@@ -28,10 +24,8 @@ namespace veil_test {
 
 class HeadlessGame : public PlayerSurface {
 public:
-    HeadlessGame(int width, int height, std::uint32_t seed = 1) : width_(width), height_(height) {
-        std::string error;
-        gl_ = eng::HeadlessGL::create(width, height, &error);
-        error_ = error;
+    HeadlessGame(int width, int height, std::uint32_t seed = 1)
+        : width_(width), height_(height), screen_(width, height) {
         // A fresh run: earlier cases in this process leave the globals and the director behind.
         // Navigation reaches the screens through the factories the launch gives it.
         registerScreenFactories();
@@ -46,31 +40,20 @@ public:
         scaleX = float(width) / 768.0f;
         scaleY = float(height) / 1024.0f;
         minscale = scaleX > scaleY ? scaleY : scaleX;
-        if (gl_) {
-            renderer_ = std::make_unique<eng::Renderer>();
-            screen_ =
-                eng::RenderTarget{gl_->screen().name(), 0, 0, width, height, float(width), float(height)};
-            eng::connectDirectorToRenderer(*renderer_, screen_);
-            director->setDrawHook([this](eng::Scene* running) {
-                if (drawEveryFrame_) draw(running);
-            });
-        }
+        screen_.drawEveryFrame(true); // the reset above dropped the director's hooks
     }
     ~HeadlessGame() override {
         eng::Director::getInstance()->reset();
         // Lets go of the textures the globals hold while their screen is still there.
         resetGlobals();
-        eng::AutoreleasePool::current().drain();
-        eng::TextureCache::getInstance().removeAllTextures();
         eng::AudioEngine::end();
-        renderer_.reset();
-        gl_.reset();
+        // The screen goes next, with every texture.
     }
 
     static std::string assetsFolder() { return std::string(VEIL_BINARY_DIR) + "/assets"; }
 
-    bool ready() const { return gl_ != nullptr; }
-    const std::string& error() const { return error_; }
+    bool ready() const { return screen_.ready(); }
+    const std::string& error() const { return screen_.error(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -80,7 +63,7 @@ public:
     void touchCancel(eng::Vec2 p) { input().touchCancelled(finger_, p.x, float(height_) - p.y); }
     void frame(float dt) override { eng::Director::getInstance()->mainLoop(dt); }
     // Long plays may skip drawing the screen between screenshots (render textures still draw).
-    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    void setDrawEveryFrame(bool on) { screen_.drawEveryFrame(on); }
     // Which finger the next touches use.
     void useFinger(int id) { finger_ = id; }
 
@@ -95,9 +78,9 @@ public:
         const std::string folder = std::string(VEIL_BINARY_DIR) + "/test-shots";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + name;
-        if (!gl_) return "no screen";
-        draw(eng::Director::getInstance()->getRunningScene());
-        return eng::saveScreenShot(gl_->screen(), path);
+        if (!screen_.ready()) return "no screen";
+        screen_.drawRunningScene();
+        return eng::saveScreenShot(screen_.gl().screen(), path);
     }
 
     static eng::RecordingAudio& audio() { return recordedAudio(); }
@@ -117,20 +100,9 @@ public:
     }
 
 private:
-    void draw(eng::Scene* running) const {
-        renderer_->beginFrame(screen_);
-        renderer_->clear(0, 0, 0, 1);
-        if (running) running->visit(*renderer_, eng::AffineTransform::IDENTITY);
-        renderer_->endFrame();
-    }
-
     int width_, height_;
-    bool drawEveryFrame_ = true;
     int finger_ = 1;
-    std::string error_;
-    std::unique_ptr<eng::HeadlessGL> gl_;
-    std::unique_ptr<eng::Renderer> renderer_;
-    eng::RenderTarget screen_;
+    HeadlessScreen screen_;
 };
 
 } // namespace veil_test
