@@ -1,6 +1,6 @@
 #include "engine/core/Director.h"
 
-#include "engine/platform/FreedMemory.h"
+#include "engine/platform/memory/FreedMemory.h"
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/FreedMemory.h"
+#include "engine/platform/memory/FreedMemory.h"
 
 #include <cstdlib> // defines __GLIBC__ where that is the C library
 
