@@ -1,5 +1,6 @@
 // One frame of many sprites on the headless context: time per frame and the draw calls it takes.
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/DirectorRendering.h"
 #include "engine/host/HeadlessGL.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -51,12 +52,12 @@ void BM_DrawSpriteFrame(benchmark::State& state) {
         }
         eng::AutoreleasePool::current().drain();
         for (auto _ : state) {
-            renderer.beginFrame(screen);
-            renderer.clear(0, 0, 0, 1);
-            root->visit(renderer, eng::AffineTransform::IDENTITY);
-            renderer.endFrame();
+            eng::drawFrame(renderer, screen, root.get());
             glFinish();
         }
+        // The counts of one more frame, asked for (the timed frames count nothing, as the game's).
+        renderer.setCountingStats(true);
+        eng::drawFrame(renderer, screen, root.get());
         state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
         state.counters["quads"] = renderer.lastFrameStats().quads;
         if (renderer.lastFrameStats().quads != static_cast<unsigned>(state.range(0)))

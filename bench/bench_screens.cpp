@@ -335,6 +335,8 @@ Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
     renderer.setRecording(true);
     screen.setDrawing(true);
     frames(1);
+    // The timed frames draw as the game does, without counting; the census frames below count.
+    renderer.setCountingStats(false);
     for (int round = 0; round < kRounds; ++round) {
         std::vector<double> g, e, r;
         for (int i = 0; i < kFramesPerScreen; ++i) {
@@ -360,6 +362,7 @@ Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
         bare.insert(bare.end(), r.begin(), r.end());
     }
     // The census of one frame each way; the counts of the frame drawn as the game draws it.
+    renderer.setCountingStats(true);
     renderer.setDrawingEverything(true);
     frames(1);
     const bench::Census everything = censusOf(screen, renderer.lastFrameRecord());

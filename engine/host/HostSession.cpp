@@ -126,6 +126,7 @@ HostSession::HostSession(Application& app, const FrameBuffer& screen, bool deskt
     director->setVisibleSize(Size(static_cast<float>(screen.width()), static_cast<float>(screen.height())));
     input().setViewHeight(static_cast<float>(screen.height()));
     renderer_ = std::make_unique<Renderer>();
+    renderer_->setCountingStats(true); // the scene tree reports the last frame's draw calls and quads
     const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     connectDirectorToRenderer(*renderer_,
                               RenderTarget{screen.name(), 0, 0, screen.width(), screen.height(), w, h});

@@ -2,6 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <deque>
+#include <unordered_map>
+
 namespace eng {
 
 namespace {
@@ -42,29 +45,65 @@ void main() {
 
 } // namespace
 
+namespace {
+
+struct ProgramNames {
+    std::deque<std::string> byIndex; // a deque keeps each name where it is as the list grows
+    std::unordered_map<std::string, std::size_t> indices;
+};
+
+ProgramNames& programNames() {
+    static ProgramNames names;
+    return names;
+}
+
+} // namespace
+
+ProgramName::ProgramName(const std::string& name) {
+    ProgramNames& names = programNames();
+    auto [it, added] = names.indices.emplace(name, names.byIndex.size());
+    if (added) names.byIndex.push_back(name);
+    index_ = it->second;
+}
+
+const ProgramName& ProgramName::textured() {
+    static const ProgramName name(ProgramCache::kTextured);
+    return name;
+}
+
+const ProgramName& ProgramName::alphaMask() {
+    static const ProgramName name(ProgramCache::kAlphaMask);
+    return name;
+}
+
+const std::string& ProgramName::str() const {
+    return programNames().byIndex[index_];
+}
+
 ProgramCache::ProgramCache() {
-    add(kTextured, kVertexShader, kTexturedFragment);
-    add(kAlphaMask, kVertexShader, kAlphaMaskFragment);
+    add(ProgramName::textured(), kVertexShader, kTexturedFragment);
+    add(ProgramName::alphaMask(), kVertexShader, kAlphaMaskFragment);
 }
 
-void ProgramCache::add(const std::string& name, std::string vertexSource, std::string fragmentSource) {
-    entries_[name] = Entry{std::move(vertexSource), std::move(fragmentSource), nullptr, false};
+void ProgramCache::add(const ProgramName& name, std::string vertexSource, std::string fragmentSource) {
+    if (entries_.size() <= name.index()) entries_.resize(name.index() + 1);
+    entries_[name.index()] = Entry{true, std::move(vertexSource), std::move(fragmentSource), nullptr, false};
 }
 
-GLProgram* ProgramCache::get(const std::string& name) {
-    auto it = entries_.find(name);
-    if (it == entries_.end()) it = entries_.find(kTextured);
-    Entry& entry = it->second;
+GLProgram* ProgramCache::get(const ProgramName& name) {
+    const ProgramName& textured = ProgramName::textured();
+    const bool known = name.index() < entries_.size() && entries_[name.index()].known;
+    Entry& entry = entries_[known ? name.index() : textured.index()];
     if (!entry.program && !entry.failed) {
         std::string error;
         entry.program = GLProgram::create(entry.vertexSource, entry.fragmentSource, &error);
         if (!entry.program) {
             entry.failed = true;
-            log("GL program %s: %s", it->first.c_str(), error.c_str());
+            log("GL program %s: %s", (known ? name : textured).str().c_str(), error.c_str());
         }
     }
     if (entry.program) return entry.program.get();
-    return name == kTextured ? nullptr : get(kTextured);
+    return name == textured ? nullptr : get(textured);
 }
 
 } // namespace eng

@@ -161,13 +161,14 @@ bool Renderer::coversTarget(const Quad& quad) const {
 
 // One pass shares its target and clip (changing either renders first), so the last opaque quad over the
 // whole of it hides every quad drawn before it in the pass.
-void Renderer::leaveOutHidden(std::vector<Command>& batches) {
+void Renderer::leaveOutHidden() {
+    std::vector<Command>& batches = batches_;
     for (std::size_t b = batches.size(); b-- > 0;) {
         const Command& batch = batches[b];
         if (!batch.opaque) continue;
         for (std::size_t q = batch.firstQuad + batch.quadCount; q-- > batch.firstQuad;) {
             if (!coversTarget(sorted_[q])) continue;
-            frame_.hiddenQuads += static_cast<unsigned>(q);
+            if (countingStats_) frame_.hiddenQuads += static_cast<unsigned>(q);
             sorted_.erase(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(q));
             batches.erase(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(b));
             batches.front().quadCount -= q - batches.front().firstQuad;
@@ -195,17 +196,17 @@ bool Renderer::canShow(const Quad& quad, BlendFunc blend) const {
 
 bool Renderer::admits(const Quad& quad, BlendFunc blend) {
     if (canShow(quad, blend)) return true;
-    ++frame_.skippedQuads;
+    if (countingStats_) ++frame_.skippedQuads;
     return false;
 }
 
 void Renderer::addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
-                       const std::string& program) {
+                       const ProgramName& program) {
     addQuads(&quad, 1, texture, blend, globalZ, program);
 }
 
 void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, BlendFunc blend, float globalZ,
-                        const std::string& program) {
+                        const ProgramName& program) {
     if (count == 0) return;
     if (texture == 0) texture = white_;
     GLProgram* glProgram = programs_.get(program);
@@ -213,7 +214,7 @@ void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, Bl
     const std::size_t first = quads_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!canShow(quads[i], blend)) {
-            ++frame_.skippedQuads;
+            if (countingStats_) ++frame_.skippedQuads;
             continue;
         }
         quads_.push_back(quads[i]);
@@ -221,7 +222,7 @@ void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, Bl
     count = quads_.size() - first;
     if (count == 0) return;
     const bool opaque = !drawingEverything_ && drawsOpaque(quads_.data() + first, count, texture,
-                                                           program == ProgramCache::kTextured, blend);
+                                                           program == ProgramName::textured(), blend);
     if (!commands_.empty()) {
         Command& last = commands_.back();
         if (last.globalZ == globalZ && last.firstQuad + last.quadCount == first &&
@@ -246,7 +247,8 @@ void Renderer::render() {
     // Lay the quads out in drawing order so each batch is one contiguous range.
     sorted_.clear();
     sorted_.reserve(quads_.size());
-    std::vector<Command> batches;
+    std::vector<Command>& batches = batches_;
+    batches.clear();
     for (const Command& c : commands_) {
         const std::size_t at = sorted_.size();
         sorted_.insert(sorted_.end(), quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad),
@@ -259,8 +261,8 @@ void Renderer::render() {
     }
     quads_.clear();
     commands_.clear();
-    if (!drawingEverything_) leaveOutHidden(batches);
-    if (targets_.empty()) {
+    if (!drawingEverything_) leaveOutHidden();
+    if (countingStats_ && targets_.empty()) {
         for (const Quad& q : sorted_)
             frame_.screenArea += area(q);
     }
@@ -287,7 +289,7 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     if (batch.opaque) {
         glDisable(GL_BLEND);
-        frame_.opaqueQuads += static_cast<unsigned>(quadCount);
+        if (countingStats_) frame_.opaqueQuads += static_cast<unsigned>(quadCount);
     } else {
         glEnable(GL_BLEND);
         glBlendFunc(batch.blend.src, batch.blend.dst);
@@ -320,8 +322,10 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
         record_.quads.insert(record_.quads.end(), from, from + static_cast<std::ptrdiff_t>(quadCount));
         record_.draws.push_back(draw);
     }
-    frame_.drawCalls += 1;
-    frame_.quads += static_cast<unsigned>(quadCount);
+    if (countingStats_) {
+        frame_.drawCalls += 1;
+        frame_.quads += static_cast<unsigned>(quadCount);
+    }
     drewSinceFinish_ = true;
 }
 

@@ -66,9 +66,9 @@ public:
     // current clip, or fully transparent under a blend that then keeps what is there (every program
     // multiplies by the vertex colour).
     void addQuad(const Quad& quad, GLuint texture, BlendFunc blend, float globalZ,
-                 const std::string& program = ProgramCache::kTextured);
+                 const ProgramName& program = ProgramName::textured());
     void addQuads(const Quad* quads, std::size_t count, GLuint texture, BlendFunc blend, float globalZ,
-                  const std::string& program = ProgramCache::kTextured);
+                  const ProgramName& program = ProgramName::textured());
     // Whether a quad would be kept by addQuad: a node asks before it uploads (or waits for) a picture
     // for a quad that cannot show. A quad refused counts as skipped, as addQuad would have counted it.
     bool admits(const Quad& quad, BlendFunc blend);
@@ -83,6 +83,9 @@ public:
     void beginFrame(const RenderTarget& screen);
     void endFrame();
     const RenderTarget& screen() const { return screen_; }
+    // The counts (the quads' screen area included) are kept only when asked for; otherwise they stay 0.
+    void setCountingStats(bool on) { countingStats_ = on; }
+    bool isCountingStats() const { return countingStats_; }
     FrameStats lastFrameStats() const { return lastFrame_; }
     FrameStats currentFrameStats() const { return frame_; }
     // Keeps every draw call of the following frames, offscreen passes included; the last ended frame's
@@ -134,12 +137,13 @@ private:
     bool drawsOpaque(const Quad* quads, std::size_t count, GLuint texture, bool textured,
                      BlendFunc blend) const;
     bool coversTarget(const Quad& quad) const;
-    void leaveOutHidden(std::vector<Command>& batches);
+    void leaveOutHidden();
 
     ProgramCache programs_;
     std::vector<Quad> quads_;
     std::vector<Quad> sorted_;
     std::vector<Command> commands_;
+    std::vector<Command> batches_; // render()'s, kept with their storage from pass to pass
     std::vector<RenderTarget> targets_;
     struct Clip {
         float x0, y0, x1, y1;
@@ -155,6 +159,7 @@ private:
     std::unique_ptr<FrameBuffer> scratch_;
     bool recording_ = false;
     bool drawingEverything_ = false;
+    bool countingStats_ = false;
     FrameRecord record_;
     FrameRecord lastRecord_;
     bool scissor_ = false;

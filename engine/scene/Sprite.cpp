@@ -107,9 +107,9 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
 namespace {
 
 // Programs whose colour is the texture's times the vertex colour: a transparent texel gives nothing.
-bool transparentGivesNothing(const std::string& program, const BlendFunc& blend) {
+bool transparentGivesNothing(const ProgramName& program, const BlendFunc& blend) {
     return blend.keepsDestination() &&
-           (program == ProgramCache::kTextured || program == ProgramCache::kAlphaMask);
+           (program == ProgramName::textured() || program == ProgramName::alphaMask());
 }
 
 // Cuts the shown texels (and the node-space rectangle over them) down to the picture's visible box with a

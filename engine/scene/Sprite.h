@@ -47,8 +47,8 @@ public:
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
     // A program of the renderer's program cache, by name.
-    void setProgramName(const std::string& name) { program_ = name; }
-    const std::string& getProgramName() const { return program_; }
+    void setProgramName(const std::string& name) { program_ = ProgramName(name); }
+    const std::string& getProgramName() const { return program_.str(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -56,7 +56,7 @@ private:
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
     BlendFunc blend_ = BlendFunc::premultiplied();
-    std::string program_ = ProgramCache::kTextured;
+    ProgramName program_ = ProgramName::textured();
 };
 
 } // namespace eng

@@ -24,6 +24,7 @@ public:
         gl_ = eng::HeadlessGL::create(width, height, &error_);
         if (!gl_) return;
         renderer_ = std::make_unique<eng::Renderer>();
+        renderer_->setCountingStats(true); // the tests read the frames' counts
         target_ = gl_->screen().target();
         drawEveryFrame(true);
     }

@@ -57,6 +57,7 @@ protected:
         gl = eng::HeadlessGL::create(kWidth, kHeight, &error);
         ASSERT_TRUE(gl) << error;
         renderer = std::make_unique<eng::Renderer>();
+        renderer->setCountingStats(true);
         screen = gl->screen().target();
         renderer->beginFrame(screen);
         renderer->clear(0, 0, 0, 1);

@@ -182,3 +182,64 @@ TEST_F(RendererTest, OffscreenPassesNestAndComeBackToTheScreen) {
     EXPECT_THAT(at(62, 62), NearPixel((Pixel{255, 255, 255, 255}), 0));
     EXPECT_THAT(at(30, 30), NearPixel((Pixel{0, 0, 0, 255}), 0)); // the offscreen clear did not reach it
 }
+
+// The counts cost a pass over every quad (their area): a frame nobody asked to count keeps none, and the
+// pixels are the same either way.
+TEST_F(RendererTest, CountsAFrameOnlyWhenAsked) {
+    GLuint red = solidTexture({255, 0, 0, 255});
+    for (bool counting : {false, true}) {
+        SCOPED_TRACE(counting ? "counting" : "not counting");
+        renderer->setCountingStats(counting);
+        renderer->beginFrame(screen);
+        renderer->clear(0, 0, 0, 1);
+        renderer->addQuad(rectQuad(0, 0, 8, 8), red, eng::BlendFunc::premultiplied(), 0);
+        renderer->addQuad(rectQuad(-20, -20, 4, 4), red, eng::BlendFunc::premultiplied(), 0); // off screen
+        renderer->endFrame();
+        const eng::FrameStats stats = renderer->lastFrameStats();
+        EXPECT_EQ(stats.drawCalls, counting ? 1u : 0u);
+        EXPECT_EQ(stats.quads, counting ? 1u : 0u);
+        EXPECT_EQ(stats.skippedQuads, counting ? 1u : 0u);
+        EXPECT_DOUBLE_EQ(stats.screenArea, counting ? 64.0 : 0.0);
+        EXPECT_THAT(at(2, 2), NearPixel(Pixel{255, 0, 0, 255}, 0));
+    }
+    glDeleteTextures(1, &red);
+}
+
+// Programs are found by the number of their name: one added under a new name is the one drawn, an
+// unknown name draws with the textured program, and both names stay readable.
+TEST_F(RendererTest, FindsProgramsByTheirNamesNumber) {
+    eng::ProgramCache& programs = renderer->programs();
+    const eng::ProgramName unknown("no such program");
+    const eng::ProgramName added("vertex colour only");
+    programs.add(added, R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = a_color;
+}
+)",
+                 R"(
+precision mediump float;
+varying vec4 v_color;
+void main() { gl_FragColor = v_color; }
+)");
+    EXPECT_EQ(programs.get(unknown), programs.get(eng::ProgramName::textured()));
+    ASSERT_NE(programs.get(added), nullptr);
+    EXPECT_NE(programs.get(added), programs.get(eng::ProgramName::textured()));
+    EXPECT_EQ(eng::ProgramName("vertex colour only"), added);
+    EXPECT_EQ(added.str(), "vertex colour only");
+    EXPECT_EQ(eng::ProgramName::textured().str(), eng::ProgramCache::kTextured);
+
+    // A transparent texture under the added program still draws its vertex colour.
+    GLuint clear = solidTexture({0, 0, 0, 0});
+    renderer->addQuad(rectQuad(0, 0, 8, 8, {0, 255, 0, 255}), clear, eng::BlendFunc::premultiplied(), 0,
+                      added);
+    renderer->addQuad(rectQuad(8, 0, 8, 8, {0, 255, 0, 255}), clear, eng::BlendFunc::premultiplied(), 0);
+    renderer->endFrame();
+    EXPECT_THAT(at(2, 2), NearPixel(Pixel{0, 255, 0, 255}, 0));
+    EXPECT_THAT(at(10, 2), NearPixel(Pixel{0, 0, 0, 255}, 0));
+    glDeleteTextures(1, &clear);
+}
