@@ -80,6 +80,10 @@ const std::string& ProgramName::str() const {
     return programNames().byIndex[index_];
 }
 
+const char* ProgramCache::vertexShader() {
+    return kVertexShader;
+}
+
 ProgramCache::ProgramCache() {
     add(ProgramName::textured(), kVertexShader, kTexturedFragment);
     add(ProgramName::alphaMask(), kVertexShader, kAlphaMaskFragment);

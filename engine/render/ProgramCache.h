@@ -36,6 +36,10 @@ public:
     // Vertex colour times the texture's alpha only (for coverage masks such as glyphs).
     static constexpr const char* kAlphaMask = "alpha_mask";
 
+    // The vertex shader of our programs: positions in target points, the colour and texture coordinates
+    // passed on (v_color, v_texCoord); a program added under a new name may reuse it.
+    static const char* vertexShader();
+
     ProgramCache();
     // Registers sources under a name (replacing an earlier program of that name).
     void add(const ProgramName& name, std::string vertexSource, std::string fragmentSource);

@@ -211,17 +211,7 @@ TEST_F(RendererTest, FindsProgramsByTheirNamesNumber) {
     eng::ProgramCache& programs = renderer->programs();
     const eng::ProgramName unknown("no such program");
     const eng::ProgramName added("vertex colour only");
-    programs.add(added, R"(
-attribute vec2 a_position;
-attribute vec4 a_color;
-uniform vec4 u_projection;
-varying vec4 v_color;
-void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_color = a_color;
-}
-)",
-                 R"(
+    programs.add(added, eng::ProgramCache::vertexShader(), R"(
 precision mediump float;
 varying vec4 v_color;
 void main() { gl_FragColor = v_color; }
