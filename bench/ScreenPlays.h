@@ -4,26 +4,26 @@
 #include <functional>
 #include <string>
 
-#include "support/FrontWorld.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace screen_plays {
 
 using Measure = std::function<void(const std::string& state)>;
-using Play = void (*)(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player,
+using Play = void (*)(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player,
                       const Measure& measure);
 
 // Mehndi 1: each pour a second in (particles under way), the stirring halfway, the packed cone.
-void hennaPaste(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
+void hennaPaste(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
 // Mehndi 2: the list scrolled to the middle, then a design chosen (its burst).
-void designChoice(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
+void designChoice(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
 // Mehndi 3: washed and dried, the first and the last stage half painted (the canvas in use).
-void hennaApplication(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player,
+void hennaApplication(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player,
                       const Measure& measure);
 // Makeup and dress-up: a free item of every category applied, the item panel out.
-void makeup(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
-void dressup(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
+void makeup(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
+void dressup(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
 // The wedding stage and the palanquin: every category changed once (the mandap's fire lit).
-void decorations(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
+void decorations(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure);
 
 } // namespace screen_plays

@@ -4,11 +4,11 @@
 
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
-#include "support/ChoiceLevelReach.h"
+#include "tests/support/ChoiceLevelReach.h"
 
 namespace screen_plays {
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using veil_test::ScriptedPlayer;
 
 namespace {

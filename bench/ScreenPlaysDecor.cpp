@@ -1,11 +1,11 @@
 // The wedding stage and the palanquin played for the screen benchmark through the decorating robot.
 #include "ScreenPlays.h"
 
-#include "support/DecorRobot.h"
+#include "tests/support/DecorRobot.h"
 
 namespace screen_plays {
 
-void decorations(front_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure) {
+void decorations(veil_test::FrontWorld& world, veil_test::ScriptedPlayer& player, const Measure& measure) {
     auto* level = dynamic_cast<DecorLevel*>(world.topLayer());
     if (!level) return;
     veil_test::DecorRobot robot(*level, player, eng::Director::getInstance()->getVisibleSize().width);

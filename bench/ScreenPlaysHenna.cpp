@@ -1,16 +1,16 @@
 // The mehndi views played for the screen benchmark, through the play tests' robots.
 #include "ScreenPlays.h"
 
-#include "e2e/Mahendi1Robot.h"
-#include "e2e/Mahendi3Robot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/levels/mehndi_makeup/Mahendi2.h"
-#include "support/ChoiceLevelReach.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/Mahendi1Robot.h"
+#include "tests/support/Mahendi3Robot.h"
 
 namespace screen_plays {
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using veil_test::ScriptedPlayer;
 
 void hennaPaste(FrontWorld& world, ScriptedPlayer& player, const Measure& measure) {

@@ -42,10 +42,10 @@
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/Globals.h"
-#include "support/FrontWorld.h"
-#include "support/HeadlessScreen.h"
-#include "support/LocalWebService.h"
-#include "support/WebPopUpService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/HeadlessScreen.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/WebPopUpService.h"
 
 #include <algorithm>
 #include <chrono>
@@ -422,7 +422,7 @@ std::optional<Phase> phaseOf(eng::Node* top) {
 
 // Shows the Next panel and taps it: the level's own phase change, without playing the phase before.
 // False in the last phase, or at lastPhase.
-bool nextPhase(front_test::FrontWorld& world, Screen& screen, int lastPhase) {
+bool nextPhase(veil_test::FrontWorld& world, Screen& screen, int lastPhase) {
     const auto now = phaseOf(world.topLayer());
     if (!now || now->number >= std::min(lastPhase, now->last)) return false;
     now->next->setVisible(true);
@@ -465,7 +465,7 @@ const Level kLevels[] = {
 
 // Plays the level through its states, measures each, and prints the one with the most overdraw (the
 // others' overdraw goes to stderr).
-void heaviestPlayed(front_test::FrontWorld& world, Screen& screen, RawLoop& raw, const Level& level) {
+void heaviestPlayed(veil_test::FrontWorld& world, Screen& screen, RawLoop& raw, const Level& level) {
     veil_test::ScriptedPlayer player(world);
     std::optional<Row> heaviest;
     std::string states;
@@ -557,7 +557,7 @@ Entry enter(Screen& screen, const Level& level) {
 
 // Every screen at one size, then the level entries at that size.
 void runSize(int width, int height, std::vector<std::string>& entryLines) {
-    front_test::FrontWorld world(width, height, front_test::offline());
+    veil_test::FrontWorld world(width, height, veil_test::offline());
     Screen screen(width, height);
     if (!screen.ready()) return;
     RawLoop raw;
@@ -675,7 +675,7 @@ bool came(bool arrived, const char* what) {
 // The pop-ups of the title screen, each after its arrival: the web poster and the more-games list (fed
 // by the loopback web service, on a connected device) and the social dialog.
 void titlePopUps(int width, int height) {
-    front_test::FrontWorld world(width, height);
+    veil_test::FrontWorld world(width, height);
     Screen screen(width, height);
     if (!screen.ready()) return;
     RawLoop raw;
@@ -713,7 +713,7 @@ void titlePopUps(int width, int height) {
 void eraserMoves() {
     std::printf("\n%-12s %12s %12s %12s\n", "checkpoints", "move ms", "stamp ms", "test ms");
     for (int count : {71, 136, 160}) {
-        front_test::FrontWorld world(1080, 1920, front_test::offline());
+        veil_test::FrontWorld world(1080, 1920, veil_test::offline());
         Screen screen(1080, 1920);
         if (!screen.ready()) return;
         eng::Scene* scene = eng::Scene::create();

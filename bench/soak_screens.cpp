@@ -6,7 +6,6 @@
 // SCREEN is title, map, or a level: face, hair, hand, leg, mehndi1, mehndi2, mehndi3, makeup, dressup,
 // stage, palanquin. bench/soak runs them all. With "played" (the face spa) the screen is not still: the
 // brush is taken and rubbed over the face, a move every frame, and let go every five seconds.
-#include "e2e/FaceSpaRobot.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/DirectorRendering.h"
@@ -15,8 +14,9 @@
 #include "engine/render/TextureCache.h"
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/navigation/ScreenManager.h"
-#include "support/FrontWorld.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/FaceSpaRobot.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     }
     long start = 0, highest = 0;
     {
-        front_test::FrontWorld world(width, height, front_test::offline());
-        front_test::ScreenGL gl(width, height);
+        veil_test::FrontWorld world(width, height, veil_test::offline());
+        veil_test::HeadlessScreen gl(width, height);
         if (!gl.ready()) {
             std::fprintf(stderr, "soak_screens: no GL context\n");
             return 2;

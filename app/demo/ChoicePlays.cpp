@@ -5,7 +5,7 @@
 #include "game/levels/ceremony/Dressup.h"
 #include "game/levels/mehndi_makeup/Makeup.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/ChoiceLevelReach.h"
+#include "tests/support/ChoiceLevelReach.h"
 
 namespace veil_demo {
 

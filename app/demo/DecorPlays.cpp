@@ -3,7 +3,7 @@
 
 #include "engine/ui/MenuItemImage.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/DecorRobot.h"
+#include "tests/support/DecorRobot.h"
 
 namespace veil_demo {
 

@@ -13,8 +13,8 @@ namespace veil_demo {
 
 DemoRun::DemoRun(int width, int height, std::string shotsFolder)
     : width_(width), height_(height), folder_(std::move(shotsFolder)) {
-    world_ = std::make_unique<front_test::FrontWorld>(width, height, front_test::offline());
-    gl_ = std::make_unique<front_test::ScreenGL>(width, height);
+    world_ = std::make_unique<veil_test::FrontWorld>(width, height, veil_test::offline());
+    gl_ = std::make_unique<veil_test::HeadlessScreen>(width, height);
     require(gl_->ready(), "a headless GL screen");
     // Frames are drawn for the shots only; render textures draw regardless.
     gl_->drawOnlyForShots();
@@ -54,7 +54,7 @@ void DemoRun::shot(const std::string& name) {
         taken.level = LevelNumber;
         // A button the panel does not use waits off the screen.
         const auto shows = [&](const eng::Node* button) {
-            const eng::Vec2 at = front_test::FrontWorld::centreOf(button);
+            const eng::Vec2 at = veil_test::FrontWorld::centreOf(button);
             return button->isVisible() && at.x >= 0 && at.y >= 0 && at.x <= width() && at.y <= height();
         };
         if (shows(Setting->nextButton())) taken.panel = "next";

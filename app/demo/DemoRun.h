@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/FrontWorld.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace veil_demo {
 
@@ -32,7 +32,7 @@ public:
     DemoRun(int width, int height, std::string shotsFolder);
     ~DemoRun();
 
-    front_test::FrontWorld& world() { return *world_; }
+    veil_test::FrontWorld& world() { return *world_; }
     veil_test::ScriptedPlayer& player() { return *player_; }
     float width() const { return float(width_); }
     float height() const { return float(height_); }
@@ -56,8 +56,8 @@ private:
     std::string folder_;
     std::string step_ = "start";
     std::vector<Shot> shots_;
-    std::unique_ptr<front_test::FrontWorld> world_;
-    std::unique_ptr<front_test::ScreenGL> gl_;
+    std::unique_ptr<veil_test::FrontWorld> world_;
+    std::unique_ptr<veil_test::HeadlessScreen> gl_;
     std::unique_ptr<veil_test::ScriptedPlayer> player_;
 };
 

@@ -8,7 +8,7 @@
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MainScreen.h"
 #include "game/shell/launch/AppDelegate.h"
-#include "support/ChoiceLevelReach.h"
+#include "tests/support/ChoiceLevelReach.h"
 
 namespace veil_demo {
 

@@ -1,13 +1,13 @@
 // The henna level's three views: the paste, the design, the application.
 #include "app/demo/LevelPlays.h"
 
-#include "e2e/Mahendi1Robot.h"
-#include "e2e/Mahendi3Robot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/levels/mehndi_makeup/Mahendi2.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/ChoiceLevelReach.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/Mahendi1Robot.h"
+#include "tests/support/Mahendi3Robot.h"
 
 namespace veil_demo {
 

@@ -1,11 +1,11 @@
 // The care levels, played in the order of their own whole-level play tests.
 #include "app/demo/LevelPlays.h"
 
-#include "e2e/FaceSpaRobot.h"
-#include "e2e/HairSpaRobot.h"
-#include "e2e/LimbSpaRobot.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/shell/panel/SettingPanel.h"
+#include "tests/support/FaceSpaRobot.h"
+#include "tests/support/HairSpaRobot.h"
+#include "tests/support/LimbSpaRobot.h"
 
 namespace veil_demo {
 

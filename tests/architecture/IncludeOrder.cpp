@@ -1,4 +1,4 @@
-#include "architecture/IncludeOrder.h"
+#include "tests/architecture/IncludeOrder.h"
 
 #include <algorithm>
 #include <fstream>

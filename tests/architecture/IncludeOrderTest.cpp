@@ -1,6 +1,6 @@
 // The folders include each other only downwards, in the order docs/architecture.md gives: the check
 // reads that page's `layers` block, so the page and the test cannot drift apart.
-#include "architecture/IncludeOrder.h"
+#include "tests/architecture/IncludeOrder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
-#include "AssetFiles.h"
+#include "tests/assets/AssetFiles.h"
 
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
-namespace assettest {
+namespace veil_test {
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -120,4 +120,4 @@ std::optional<std::map<std::string, std::string>> readPlistDict(const std::strin
     return out;
 }
 
-} // namespace assettest
+} // namespace veil_test

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace assettest {
+namespace veil_test {
 
 struct PngInfo {
     int width = 0, height = 0, colourType = -1;
@@ -30,4 +30,4 @@ std::string slurp(const std::string& path);
 const assets::Manifest& sourceManifest();
 std::string generatedAssetsDir();
 
-} // namespace assettest
+} // namespace veil_test

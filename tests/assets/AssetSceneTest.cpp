@@ -1,7 +1,6 @@
 // A face spa scene built from generated pictures and drawn by the engine on a 768 x 1024 headless screen:
 // each picture shows where the game puts it, nothing the scene asks for is missing, and the screenshot is
 // kept in the build folder to look at.
-#include "AssetFiles.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/DirectorRendering.h"
@@ -13,11 +12,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/assets/AssetFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using namespace assettest;
+using namespace veil_test;
 
 namespace {
 

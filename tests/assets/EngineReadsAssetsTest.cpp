@@ -1,7 +1,6 @@
 // The generated files as the engine's own readers take them: every particle description runs in the
 // particle simulation (bursts end and empty themselves, showers keep going), and the clock skeleton's two
 // animations move its hands and body.
-#include "AssetFiles.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/platform/files/MissingAssets.h"
 #include "engine/render/Image.h"
@@ -10,12 +9,13 @@
 #include "engine/scene/skeleton/Atlas.h"
 #include "engine/scene/skeleton/SkeletonJsonReader.h"
 #include "engine/scene/skeleton/SkeletonPose.h"
+#include "tests/assets/AssetFiles.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace assets;
-using namespace assettest;
+using namespace veil_test;
 
 namespace {
 

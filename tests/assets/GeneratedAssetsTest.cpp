@@ -1,5 +1,5 @@
 // Every file of the manifest, as the build generated it: present, of its declared size and kind.
-#include "AssetFiles.h"
+#include "tests/assets/AssetFiles.h"
 #include "tools/manifest/Manifest.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <set>
 
 using namespace assets;
-using namespace assettest;
+using namespace veil_test;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Pictures the game sets side by side must not overlap at the spacing it places them with, and a few
 // must fit a place the game gives them. A manifest edit that breaks a neighbour shows up here.
-#include "AssetFiles.h"
+#include "tests/assets/AssetFiles.h"
 
 #include <gtest/gtest.h>
 
 using namespace assets;
-using namespace assettest;
+using namespace veil_test;
 
 TEST(LayoutFit, NeighboursStayApartAtTheirSpacing) {
     struct Row {

@@ -1,6 +1,6 @@
 // The manifest reader: what a malformed line does, and the names the game spells its own way.
 #include "tools/manifest/Manifest.h"
-#include "AssetFiles.h"
+#include "tests/assets/AssetFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(ManifestReader, ReadsSizesLengthsAndTheFontMapping) {
 }
 
 TEST(ManifestReader, KeepsTheGamesOwnSpellings) {
-    const Manifest& m = assettest::sourceManifest();
+    const Manifest& m = veil_test::sourceManifest();
     for (const char* name : {"how ameing.mp3", "have a so much fun.mp3", "block_portraint.png", "sprey.png",
                              "stemer.plist", "zizad_android.plist", "detect_hotizontal.png", "BT_Yes.png",
                              "steam machine.mp3", "pimple remove.mp3", "Put in Bag.mp3", "cut potatos.mp3"})

@@ -1,5 +1,5 @@
 // The hand-written particle descriptions and the clock skeleton, as the engine's readers will see them.
-#include "AssetFiles.h"
+#include "tests/assets/AssetFiles.h"
 #include "tools/manifest/Manifest.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <sstream>
 
 using namespace assets;
-using namespace assettest;
+using namespace veil_test;
 
 namespace {
 

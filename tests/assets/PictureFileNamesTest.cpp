@@ -1,7 +1,7 @@
 // The placeholder pictures carry no file names unless the generator is asked for them (--file-names, the
 // build's VEIL_ASSET_FILE_NAMES): the layers of the bride's saved picture, drawn both ways by the build's
 // own generator, against the build's assets folder.
-#include "AssetFiles.h"
+#include "tests/assets/AssetFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "source");
         std::ofstream manifest(dir_ / "manifest");
-        std::istringstream lines(assettest::slurp(VEIL_SOURCE_DIR "/assets/manifest"));
+        std::istringstream lines(veil_test::slurp(VEIL_SOURCE_DIR "/assets/manifest"));
         for (std::string line; std::getline(lines, line);)
             for (const char* name : kBrideLayers)
                 if (line.rfind(std::string(name) + " |", 0) == 0) manifest << line << "\n";
@@ -42,7 +42,7 @@ protected:
         return std::system(command.c_str()) == 0;
     }
     std::string picture(const std::string& folder, const std::string& name) const {
-        return assettest::slurp((dir_ / folder / name).string());
+        return veil_test::slurp((dir_ / folder / name).string());
     }
 
     fs::path dir_;
@@ -58,7 +58,7 @@ TEST_F(PictureFileNames, TheBridesLayersCarryNoNamesUnlessAskedFor) {
         EXPECT_TRUE(plain != named) << "--file-names prints the name";
 #if !VEIL_ASSET_FILE_NAMES
         // The default build draws them as the generator does without the option.
-        EXPECT_TRUE(assettest::slurp(assettest::generatedAssetsDir() + "/" + name) == plain);
+        EXPECT_TRUE(veil_test::slurp(veil_test::generatedAssetsDir() + "/" + name) == plain);
 #endif
     }
 }

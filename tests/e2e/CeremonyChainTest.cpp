@@ -13,16 +13,16 @@
 #include "game/levels/ceremony/Mandap.h"
 #include "game/screens/LevelSelect.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/DecorRobot.h"
-#include "support/DrawnPlay.h"
-#include "support/ScreenSize.h"
+#include "tests/support/DecorRobot.h"
+#include "tests/support/DrawnPlay.h"
+#include "tests/support/ScreenSize.h"
 
 using veil_test::DecorRobot;
 using veil_test::worldCentre;
 
 namespace {
 
-class CeremonyChain : public front_test::DrawnPlay {
+class CeremonyChain : public veil_test::DrawnPlay {
 protected:
     CeremonyChain() : DrawnPlay("ceremony") {}
 

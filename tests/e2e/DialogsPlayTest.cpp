@@ -13,8 +13,8 @@
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/BuildSettings.h"
-#include "support/DialogLayout.h"
-#include "support/DrawnPlay.h"
+#include "tests/support/DialogLayout.h"
+#include "tests/support/DrawnPlay.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ using namespace veil_test;
 namespace {
 
 DesktopActivity::Options device(bool interstitialReady) {
-    DesktopActivity::Options o = front_test::offline();
+    DesktopActivity::Options o = veil_test::offline();
     o.adAvailable = interstitialReady;
     return o;
 }
@@ -37,7 +37,7 @@ int callIndex(const DesktopActivity& activity, const std::string& method, std::s
     return -1;
 }
 
-class DialogsPlay : public front_test::DrawnPlay {
+class DialogsPlay : public veil_test::DrawnPlay {
 protected:
     explicit DialogsPlay(bool interstitialReady = true) : DrawnPlay("dialog", device(interstitialReady)) {}
 

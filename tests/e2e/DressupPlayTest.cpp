@@ -15,9 +15,9 @@
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
-#include "support/ChoiceLevelReach.h"
-#include "support/DrawnPlay.h"
-#include "support/ScreenSize.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/DrawnPlay.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using veil_test::dragUntilShown;
 using veil_test::worldCentre;
 using Screen = veil_test::ScreenSize;
 
-class DressupPlay : public front_test::DrawnPlay {
+class DressupPlay : public veil_test::DrawnPlay {
 protected:
     DressupPlay() : DrawnPlay("dressup") {}
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "FaceSpaRobot.h"
 #include "engine/host/HeadlessGL.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/HostSession.h"
@@ -13,8 +12,9 @@
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/Globals.h"
-#include "support/ScreenSize.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/FaceSpaRobot.h"
+#include "tests/support/ScreenSize.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace {
 

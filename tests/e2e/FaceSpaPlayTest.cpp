@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "FaceSpaRobot.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/MenuItemImage.h"
@@ -14,8 +13,9 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/FaceSpaRobot.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The `veil` program played headless by a script through the front screens, with the web service on a
 // local server: the title with its featured game, play, the level map's hint, a level card, the level.
-#include "support/LocalWebService.h"
+#include "tests/support/LocalWebService.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +30,7 @@ TEST(FrontScreensProgram, FromTheTitleThroughTheLevelMapIntoTheFaceSpa) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Only the web service of the test: no real host is ever asked.
-    testing_support::TestHttpServer server;
+    veil_test::TestHttpServer server;
     const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
     server.route("/webservice/api/singlegame/5",
                  {200,
@@ -38,10 +38,10 @@ TEST(FrontScreensProgram, FromTheTitleThroughTheLevelMapIntoTheFaceSpa) {
                       R"(/icon.png","ituneslink":"https://store.example/featured"}]})",
                   {},
                   0,
-                  testing_support::TestHttpServer::Kind::Normal});
+                  veil_test::TestHttpServer::Kind::Normal});
     server.route(
         "/icon.png",
-        {200, veil_test::LocalWebService::png(64, 64), {}, 0, testing_support::TestHttpServer::Kind::Normal});
+        {200, veil_test::LocalWebService::png(64, 64), {}, 0, veil_test::TestHttpServer::Kind::Normal});
 
     // At 768 x 1024 the play button sits at (221, 472); after the first visit's hint, card 1 is at the top.
     std::ofstream(dir / "run.script") << "wait 3.3\n"

@@ -7,13 +7,13 @@
 #include "game/screens/MainScreen.h"
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/navigation/ScreenManager.h"
-#include "support/FrontWorld.h"
+#include "tests/support/FrontWorld.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
 
 namespace {
 
@@ -40,8 +40,8 @@ void launchToTitle(FrontWorld& world) {
 } // namespace
 
 TEST(FrontScreensRun, TheLastScreenShowsThePictureAndGoesHomeToTheLevelMap) {
-    FrontWorld world(1080, 1920, front_test::offline());
-    ScreenGL gl(1080, 1920);
+    FrontWorld world(1080, 1920, veil_test::offline());
+    HeadlessScreen gl(1080, 1920);
     ASSERT_TRUE(gl.ready());
     writeRenderedImage(world, 1080, 1920);
     launchToTitle(world);

@@ -1,20 +1,20 @@
 // The game from its launch to the second level, headless on a drawn screen: the title, play, the level
 // map's first-visit hint, the face spa's card, the face spa finished by its last step, the panel's Next,
 // the hair spa.
-#include "FaceSpaRobot.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/FrontWorld.h"
+#include "tests/support/FaceSpaRobot.h"
+#include "tests/support/FrontWorld.h"
 
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
 
 TEST(FrontToHairSpa, LaunchTitlePlayLevelMapFaceSpaNextHairSpa) {
-    FrontWorld world(768, 1024, front_test::offline());
-    ScreenGL gl(768, 1024);
+    FrontWorld world(768, 1024, veil_test::offline());
+    HeadlessScreen gl(768, 1024);
     ASSERT_TRUE(gl.ready());
     veil_test::ScriptedPlayer player(world);
     gameStartupHook(nullptr);

@@ -5,15 +5,15 @@
 // a pop-up closing in the middle of a sequence; a screenshot per phase for a person to look at.
 #include <gtest/gtest.h>
 
-#include "HairSpaRobot.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/HairSpaRobot.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 

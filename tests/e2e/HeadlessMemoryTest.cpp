@@ -1,17 +1,17 @@
 // A long headless run must not grow without bound: with no window to present to, the driver keeps
 // every frame it is given queued unless the renderer makes it catch up now and then.
 #include "game/shell/launch/AppDelegate.h"
-#include "support/FrontWorld.h"
-#include "support/ProcessMemory.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
 
 TEST(HeadlessMemory, TheTitleDrawnForThreeThousandFramesStaysBounded) {
-    FrontWorld world(768, 1024, front_test::offline());
-    ScreenGL gl(768, 1024);
+    FrontWorld world(768, 1024, veil_test::offline());
+    HeadlessScreen gl(768, 1024);
     ASSERT_TRUE(gl.ready());
     gameStartupHook(nullptr);
     ASSERT_TRUE(currentApplication()->applicationDidFinishLaunching());

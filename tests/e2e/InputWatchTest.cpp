@@ -1,6 +1,6 @@
 // The monkey's wedge rule on small scenes: what counts as touch accepted, what counts as animating, and
 // the 10 s of game time.
-#include "support/InputWatch.h"
+#include "tests/support/InputWatch.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/event/EventDispatcher.h"
@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "support/FrontWorld.h"
+#include "tests/support/FrontWorld.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 
 namespace {
 

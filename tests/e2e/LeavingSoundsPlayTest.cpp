@@ -5,8 +5,6 @@
 // yet nothing it asks for after the leaving tap starts, and no loop plays on the level map.
 #include <gtest/gtest.h>
 
-#include "FaceSpaRobot.h"
-#include "Mahendi1Robot.h"
 #include "engine/event/KeyCode.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/levels/mehndi_makeup/MehndiSounds.h"
@@ -15,9 +13,11 @@
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/DialogLayout.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/DialogLayout.h"
+#include "tests/support/FaceSpaRobot.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/Mahendi1Robot.h"
+#include "tests/support/ScreenSize.h"
 
 #include <set>
 #include <string>

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "LimbSpaRobot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/files/FileUtils.h"
@@ -21,8 +20,9 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/LimbSpaRobot.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 // screenshot per step for a person to look at.
 #include <gtest/gtest.h>
 
-#include "Mahendi1Robot.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/shell/desktop/DesktopActivity.h"
@@ -13,8 +12,9 @@
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/Mahendi1Robot.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 

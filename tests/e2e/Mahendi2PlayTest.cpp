@@ -4,7 +4,6 @@
 // 1.5 s wait keeps the player on the level map.
 #include <gtest/gtest.h>
 
-#include "SpaRobotMoves.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -14,8 +13,9 @@
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/ScreenSize.h"
+#include "tests/support/SpaRobotMoves.h"
 
 namespace {
 

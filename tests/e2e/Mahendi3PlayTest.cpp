@@ -5,7 +5,6 @@
 // phase is kept for a person to look at.
 #include <gtest/gtest.h>
 
-#include "Mahendi3Robot.h"
 #include "engine/core/Director.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/platform/files/MissingAssets.h"
@@ -22,8 +21,9 @@
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/Mahendi3Robot.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 

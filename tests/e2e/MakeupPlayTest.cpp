@@ -13,8 +13,8 @@
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/PraiseClips.h"
-#include "support/ChoiceLevelReach.h"
-#include "support/DrawnPlay.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/DrawnPlay.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const FaceLayer kLayerOf[] = {FaceLayer::NotOnFace, FaceLayer::Hair,  FaceLayer:
                               FaceLayer::Lens,      FaceLayer::Lash,  FaceLayer::Shadow,  FaceLayer::Earring,
                               FaceLayer::Necklace,  FaceLayer::Tikka, FaceLayer::NosePin, FaceLayer::Bindi};
 
-class MakeupPlay : public front_test::DrawnPlay {
+class MakeupPlay : public veil_test::DrawnPlay {
 protected:
     MakeupPlay() : DrawnPlay("makeup") {}
 

@@ -8,7 +8,7 @@
 // Three seeds of 20,000 events run with the suite (and under the sanitizers). A longer run:
 //   VEIL_MONKEY_SEEDS=100-119 VEIL_MONKEY_EVENTS=200000 build/tests/e2e_tests --gtest_filter='Seeds/Monkey.*'
 // VEIL_MONKEY_SEEDS takes a count ("20": seeds 1 to 20), a range ("100-119") or a list ("4,9,31").
-#include "support/Monkey.h"
+#include "tests/support/Monkey.h"
 #include "engine/core/Director.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/platform/files/MissingAssets.h"
@@ -22,9 +22,9 @@
 #include "game/shell/navigation/Routes.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/state/Globals.h"
-#include "support/FrontWorld.h"
-#include "support/InputWatch.h"
-#include "support/ProcessMemory.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/InputWatch.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -36,8 +36,8 @@
 #include <string>
 #include <vector>
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
 
 namespace {
 
@@ -89,7 +89,7 @@ std::size_t nodeCount(const eng::Node* node) {
 class MonkeyRun {
 public:
     MonkeyRun(unsigned seed, int width, int height)
-        : width_(width), height_(height), world_(width, height, front_test::offline()), gl_(width, height),
+        : width_(width), height_(height), world_(width, height, veil_test::offline()), gl_(width, height),
           missing_(*eng::FileUtils::getInstance()), monkey_(seed, [this] { frame(); }) {
         gl_.drawOnlyForShots();
     }
@@ -182,14 +182,14 @@ private:
         resetGlobals();
         eng::TextureCache::getInstance().removeUnusedTextures();
         eng::UserDefault::destroyInstance();
-        DesktopActivity::install(front_test::offline());
+        DesktopActivity::install(veil_test::offline());
         watch_.clear();
         launch();
     }
 
     int width_, height_;
     FrontWorld world_;
-    ScreenGL gl_;
+    HeadlessScreen gl_;
     eng::MissingAssets missing_;
     veil_test::WedgeWatch watch_;
     veil_test::Monkey monkey_;

@@ -11,15 +11,15 @@
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MainScreen.h"
-#include "support/DialogLayout.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
-#include "support/ScreenSize.h"
-#include "support/WebPopUpService.h"
+#include "tests/support/DialogLayout.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/ScreenSize.h"
+#include "tests/support/WebPopUpService.h"
 
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using veil_test::LocalWebService;
 using veil_test::ScreenSize;
 

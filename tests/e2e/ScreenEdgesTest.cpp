@@ -14,10 +14,10 @@
 #include "game/screens/MainScreen.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
-#include "support/ScreenSize.h"
-#include "support/WebPopUpService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/ScreenSize.h"
+#include "tests/support/WebPopUpService.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 #include <sstream>
 #include <string>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using veil_test::LocalWebService;
 using veil_test::ScreenSize;
 
@@ -138,7 +138,7 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnAnyScreen) {
         Screen::Mahendi2, Screen::Mahendi3,   Screen::Makeup,     Screen::Dressup,     Screen::Mandap,
         Screen::Doli,     Screen::LastScreen, Screen::MainScreen, Screen::LevelSelect, Screen::LoadingScreen};
     for (Screen screen : screens) {
-        FrontWorld world(size.width, size.height, front_test::offline());
+        FrontWorld world(size.width, size.height, veil_test::offline());
         world.start(ScreenManager::buildScene(screen));
         world.advance(3);
         SCOPED_TRACE(world.topClass());
@@ -151,7 +151,7 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnAnyScreen) {
 TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheDialogs) {
     const ScreenSize size = GetParam();
     {
-        FrontWorld world(size.width, size.height, front_test::offline());
+        FrontWorld world(size.width, size.height, veil_test::offline());
         world.start(MainScreen::scene());
         world.advance(3.5f);
         world.backKey();
@@ -160,7 +160,7 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheDialogs) {
         EXPECT_EQ(cutsOnScreen(), "") << "the title's exit dialog";
     }
     {
-        FrontWorld world(size.width, size.height, front_test::offline());
+        FrontWorld world(size.width, size.height, veil_test::offline());
         world.start(MainScreen::scene());
         world.advance(3.5f);
         world.top<MainScreen>()->onSocial(nullptr);
@@ -169,7 +169,7 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheDialogs) {
         EXPECT_EQ(cutsOnScreen(), "") << "the social dialog";
     }
     {
-        FrontWorld world(size.width, size.height, front_test::offline());
+        FrontWorld world(size.width, size.height, veil_test::offline());
         world.start(eng::Scene::create());
         ScreenManager::onFaceSpa();
         world.advance(1.6f);
@@ -182,7 +182,7 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheDialogs) {
         ASSERT_NE(Setting->getChildByTag(1005), nullptr);
         EXPECT_EQ(cutsOnScreen(), "") << "a level's exit dialog";
     }
-    FrontWorld world(size.width, size.height, front_test::offline());
+    FrontWorld world(size.width, size.height, veil_test::offline());
     deviceOrientation = 2;
     bannerAdLocation = 2;
     auto* root = eng::Scene::create();
@@ -196,7 +196,7 @@ TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheDialogs) {
 // and item numbers show), and after a category change, which leaves the panel 8 units further right
 // than where it was made, the panel is still on the screen.
 template <class Level> void expectItemPanelFits(ScreenSize size, eng::ui::Button* (Level::*tab)(int) const) {
-    FrontWorld world(size.width, size.height, front_test::offline());
+    FrontWorld world(size.width, size.height, veil_test::offline());
     world.start(Level::scene());
     world.advance(1);
     auto* level = world.top<Level>();
@@ -230,7 +230,7 @@ TEST_P(ScreenEdges, TheItemPanelHoldsItsThumbnailsAndFitsAfterACategoryChange) {
 TEST_P(ScreenEdges, NoPictureOfOursIsCutOnTheWebPopUps) {
     const ScreenSize size = GetParam();
     FrontWorld world(size.width, size.height);
-    front_test::ScreenGL gl(size.width, size.height); // the kept poster is drawn into a file
+    veil_test::HeadlessScreen gl(size.width, size.height); // the kept poster is drawn into a file
     LocalWebService web;
     veil_test::serveWebPopUps(web);
     world.settings().setIntegerForKey("getPosterTurnIndex", 1);

@@ -7,9 +7,9 @@
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/ShellWorld.h"
+#include "tests/support/ShellWorld.h"
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The `veil` program as a user or a driver program runs it: options, script files, standard input.
 #include "engine/render/Image.h"
-#include "engine/render/TempDir.h"
-#include "support/DrivenVeil.h"
+#include "tests/engine/support/TempFolder.h"
+#include "tests/support/DrivenVeil.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -62,7 +62,7 @@ std::string readFile(const std::string& path) {
 TEST(VeilProgram, EveryOptionAndScriptCommandTheHelpListsWorksAsListed) {
     const Result help = runVeil("--help");
     ASSERT_EQ(help.status, 0);
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     std::ofstream(dir.file("quit.txt")) << "quit\n";
     // The usage part of each line of a section ("  --size WxH", "  tap X Y"), split into words.
     auto section = [&](const std::string& heading) {
@@ -129,7 +129,7 @@ TEST(VeilProgram, EveryOptionAndScriptCommandTheHelpListsWorksAsListed) {
 }
 
 TEST(VeilProgram, BadOptionsAndBadScriptsExitWithStatusTwo) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     std::ofstream(dir.file("bad.txt")) << "wait 1\n\nswipe 1 2\n";
     struct Case {
         std::string args;
@@ -158,7 +158,7 @@ TEST(VeilProgram, BadOptionsAndBadScriptsExitWithStatusTwo) {
 // A damaged resource folder: an empty one, or the game's own with one picture replaced by garbage. The
 // screens show gaps where the pictures should be, and the demo still plays through to its end.
 TEST(VeilProgram, ADamagedResourceFolderPlaysWithoutCrashing) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     namespace fs = std::filesystem;
     fs::create_directories(dir.file("empty"));
     fs::create_directories(dir.file("damaged"));
@@ -184,7 +184,7 @@ const std::string kDemo = VEIL_BINARY_DIR "/veil_demo";
 
 TEST_P(HeadlessDemo, PlaysEveryLevelToItsEndAndShootsEachOnItsOwnScreen) {
     const auto [width, height] = GetParam();
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const Result r = runProgram(kDemo, "--size " + size + " --shots " + dir.file("shots"));
     const std::size_t missed = r.output.find("veil_demo: ");
@@ -247,7 +247,7 @@ TEST_P(HeadlessDemo, PlaysEveryLevelToItsEndAndShootsEachOnItsOwnScreen) {
 
 // What it cannot do it says before it plays, with status 2.
 TEST(HeadlessDemoOptions, ABadSizeAFolderItCannotMakeOrAnotherOptionStopsItAtOnce) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     std::ofstream(dir.file("file")) << "a file, not a folder";
     const std::pair<std::string, std::string> cases[] = {
         {"--size 12x12", "--size takes WIDTHxHEIGHT"},
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HeadlessDemo, testing::Values(std::pair{768, 102
 
 // A driver writes one command, waits for the file it asked for, reads it, then decides the next one.
 TEST(VeilProgram, OnStandardInputEachTreeIsOnDiskBeforeTheNextCommandIsRead) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     DrivenVeil veil(dir.file("data"));
     ASSERT_TRUE(veil.started());
     ASSERT_TRUE(veil.send("wait 0.5\ntree " + dir.file("first.json") + "\n"));
@@ -293,7 +293,7 @@ TEST(VeilProgram, OnStandardInputEachTreeIsOnDiskBeforeTheNextCommandIsRead) {
 }
 
 TEST(VeilProgram, TheEndOfStandardInputEndsTheRunWithStatusZero) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     const Result r = runVeil("--headless --data " + dir.file("data") + " --script - < /dev/null");
     EXPECT_EQ(r.status, 0) << r.output;
 }
@@ -301,7 +301,7 @@ TEST(VeilProgram, TheEndOfStandardInputEndsTheRunWithStatusZero) {
 // Ctrl-C or a kill while the program waits for its next command: it returns through the orderly
 // shutdown (which saves the settings) and says so with the shell's status for that signal.
 TEST(VeilProgram, ASignalStopsAWaitingRunInOrder) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     DrivenVeil veil(dir.file("data"));
     ASSERT_TRUE(veil.started());
     ASSERT_TRUE(veil.send("tree " + dir.file("ready.json") + "\n"));

@@ -1,7 +1,7 @@
 // The game's settings file as the system treats a real `veil` process: killed without a word while in
 // the background, and run under a file-size limit.
-#include "engine/render/TempDir.h"
-#include "support/DrivenVeil.h"
+#include "tests/engine/support/TempFolder.h"
+#include "tests/support/DrivenVeil.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -34,7 +34,7 @@ std::string readFile(const std::string& path) {
 TEST(VeilSettingsProcess, AToggleSurvivesAKillRightAfterTheGameWentToTheBackground) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        test::TempDir dir;
+        veil_test::TempFolder dir;
         DrivenVeil veil(dir.file("data"), {"--offline"});
         ASSERT_TRUE(veil.started());
         ASSERT_TRUE(veil.send("wait 3.3\ndump " + dir.file("before.json") +
@@ -61,7 +61,7 @@ TEST(VeilSettingsProcess, AToggleSurvivesAKillRightAfterTheGameWentToTheBackgrou
 // Under a file-size limit smaller than the first run's settings, the seeding's save fails: the game
 // logs it and plays on, and the file it would have replaced stays as it was.
 TEST(VeilSettingsProcess, UnderAFileSizeLimitASaveFailsAndIsLoggedInsteadOfEndingTheGame) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     std::filesystem::create_directories(dir.file("data"));
     const std::string old = R"({"isFirstTime":false,"isSound":false})";
     std::ofstream(dir.file("data/UserDefault.json")) << old;

@@ -10,16 +10,16 @@
 #include "game/popups/RingAlert.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/screens/MainScreen.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
-#include "support/ScreenSize.h"
-#include "support/WebPopUpService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/ScreenSize.h"
+#include "tests/support/WebPopUpService.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
 using veil_test::LocalWebService;
 using veil_test::ScreenSize;
 
@@ -37,7 +37,7 @@ protected:
 TEST_P(WebPopUpsPlay, ThePosterAndTheListPlayedOnTheMainScreen) {
     const ScreenSize size = GetParam();
     FrontWorld world(size.width, size.height);
-    ScreenGL gl(size.width, size.height);
+    HeadlessScreen gl(size.width, size.height);
     ASSERT_TRUE(gl.ready());
     LocalWebService web;
     veil_test::serveWebPopUps(web);

@@ -3,7 +3,7 @@
 #include "engine/platform/audio/RecordingAudio.h"
 #include "engine/platform/audio/SdlMixerAudio.h"
 #include "engine/platform/files/FileUtils.h"
-#include "support/TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <chrono>
 #include <cmath>
@@ -16,7 +16,7 @@
 using eng::AudioEngine;
 using eng::RecordingAudio;
 using eng::SdlMixerAudio;
-using testing_support::TempFolder;
+using veil_test::TempFolder;
 using namespace std::chrono_literals;
 
 namespace {

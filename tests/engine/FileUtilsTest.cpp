@@ -2,8 +2,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/Image.h"
-#include "support/BlockingFiles.h"
-#include "support/TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
+#include "tests/support/BlockingFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 using eng::FileUtils;
-using testing_support::TempFolder;
+using veil_test::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {

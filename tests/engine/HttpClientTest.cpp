@@ -1,8 +1,8 @@
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/http/CurlHttpClient.h"
 #include "engine/platform/http/FakeHttpClient.h"
-#include "support/ChildProcess.h"
-#include "support/TestHttpServer.h"
+#include "tests/engine/support/ChildProcess.h"
+#include "tests/engine/support/TestHttpServer.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using eng::HttpRequest;
 using eng::HttpResponse;
 using eng::HttpSettings;
 using eng::TaskQueue;
-using testing_support::TestHttpServer;
+using veil_test::TestHttpServer;
 using Kind = TestHttpServer::Kind;
 using namespace std::chrono_literals;
 
@@ -294,7 +294,7 @@ TEST(FakeHttpClient, AnswersInAnyOrderThroughTheQueueAndHonoursOwners) {
 TEST(CurlHttpClient, CertificatesAreVerifiedAgainstTheConfiguredAuthority) {
     TestHttpServer::bypassProxies();
     const std::string tls = std::string(VEIL_SOURCE_DIR) + "/tests/fixtures/tls/";
-    testing_support::ChildProcess server(
+    veil_test::ChildProcess server(
         {"python3", tls + "https_server.py", tls + "server.pem", tls + "server.key"});
     const std::string port = server.firstLine();
     ASSERT_FALSE(port.empty()) << "python3 (packages.txt) runs the HTTPS server";

@@ -1,6 +1,6 @@
 #include "engine/platform/files/MissingAssets.h"
 #include "engine/platform/files/FileUtils.h"
-#include "support/TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 using eng::FileUtils;
 using eng::MissingAssets;
-using testing_support::TempFolder;
+using veil_test::TempFolder;
 namespace fs = std::filesystem;
 
 TEST(MissingAssets, RecordsEachRelativeNameNoFolderHoldsOnce) {

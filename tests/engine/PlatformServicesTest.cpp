@@ -8,8 +8,8 @@
 #include "engine/platform/messagebox/RecordingMessageBox.h"
 #include "engine/platform/settings/UserDefault.h"
 #include "engine/platform/url/UrlOpener.h"
-#include "support/TempFolder.h"
-#include "support/TestHttpServer.h"
+#include "tests/engine/support/TempFolder.h"
+#include "tests/engine/support/TestHttpServer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -20,10 +20,9 @@ using namespace std::chrono_literals;
 
 // A headless host's start, the director's frames delivering an answer, each service, and the shutdown.
 TEST(PlatformServices, HeadlessHostGetsWorkingServicesAndShutsThemDownInOrder) {
-    testing_support::TempFolder tmp;
-    testing_support::TestHttpServer server;
-    server.route("/webservice/api/banner/5",
-                 {200, "{}", {}, 0, testing_support::TestHttpServer::Kind::Normal});
+    veil_test::TempFolder tmp;
+    veil_test::TestHttpServer server;
+    server.route("/webservice/api/banner/5", {200, "{}", {}, 0, veil_test::TestHttpServer::Kind::Normal});
     eng::FileUtils::getInstance()->setWritablePath(tmp / "w");
     eng::Director* director = eng::Director::getInstance();
     director->reset();

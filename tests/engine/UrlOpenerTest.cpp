@@ -1,6 +1,6 @@
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/base/Log.h"
-#include "support/TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 using eng::RecordingUrlOpener;
 using eng::UrlOpener;
-using testing_support::TempFolder;
+using veil_test::TempFolder;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 

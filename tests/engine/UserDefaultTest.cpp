@@ -1,7 +1,7 @@
 #include "engine/platform/settings/UserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/platform/files/FileUtils.h"
-#include "support/TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <atomic>
 #include <csignal>
@@ -16,7 +16,7 @@
 
 using eng::UserDefault;
 using Policy = UserDefault::FlushPolicy;
-using testing_support::TempFolder;
+using veil_test::TempFolder;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 

@@ -13,13 +13,13 @@
 #include "game/shell/launch/AppDelegate.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/state/Globals.h"
-#include "jni/JvmFixture.h"
+#include "tests/jni/JvmFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-using namespace testing_support;
+using namespace veil_test;
 
 namespace {
 

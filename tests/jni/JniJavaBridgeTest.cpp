@@ -1,13 +1,13 @@
 #include "engine/platform/java/JniJavaBridge.h"
-#include "JvmFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
+#include "tests/jni/JvmFixture.h"
 
 #include <gtest/gtest.h>
 #include <thread>
 
 using eng::JniJavaBridge;
-using namespace testing_support;
+using namespace veil_test;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "JvmFixture.h"
+#include "tests/jni/JvmFixture.h"
 
 #include <cstdlib>
 #include <string>
 
-namespace testing_support {
+namespace veil_test {
 
 JavaVM* testJvm() {
     static JavaVM* vm = [] {
@@ -90,4 +90,4 @@ std::u16string staticStringArrayElement(const char* cls, const char* field, int 
     });
 }
 
-} // namespace testing_support
+} // namespace veil_test

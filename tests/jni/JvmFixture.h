@@ -4,7 +4,7 @@
 #include <jni.h>
 #include <string>
 
-namespace testing_support {
+namespace veil_test {
 
 JavaVM* testJvm();
 JNIEnv* testEnv(); // of the calling thread, which must be attached
@@ -17,4 +17,4 @@ std::u16string staticString(const char* cls, const char* field);
 std::u16string staticStringArrayElement(const char* cls, const char* field, int index);
 std::u16string toUtf16(JNIEnv* env, jstring s);
 
-} // namespace testing_support
+} // namespace veil_test

@@ -1,14 +1,14 @@
-#include "JvmFixture.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/java/JavaBridge.h"
 #include "engine/platform/java/JniJavaBridge.h"
 #include "engine/platform/mainthread/MainThread.h"
+#include "tests/jni/JvmFixture.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 
-using namespace testing_support;
+using namespace veil_test;
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/ChoiceLevel.h"
-#include "support/ChoiceLevelReach.h"
-#include "support/FrontWorld.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/FrontWorld.h"
 
 namespace veil_test {
 
@@ -17,7 +17,7 @@ protected:
     // Runs `prepare` (globals, keys), shows the level and lets `wait` seconds pass; the audio and the
     // activity's calls are cleared afterwards.
     void start(float wait = 0.5f, DesktopActivity::Options activity = {}) {
-        world = std::make_unique<front_test::FrontWorld>(768, 1024, activity);
+        world = std::make_unique<veil_test::FrontWorld>(768, 1024, activity);
         player = std::make_unique<ScriptedPlayer>(*world);
         if (prepare) prepare();
         world->start(LevelTemplate::createLevelScene<Level>());
@@ -43,7 +43,7 @@ protected:
     void unlock(int key) { world->settings().setBoolForKey(videoKeyName(key), true); }
 
     std::function<void()> prepare;
-    std::unique_ptr<front_test::FrontWorld> world;
+    std::unique_ptr<veil_test::FrontWorld> world;
     std::unique_ptr<ScriptedPlayer> player;
     Level* level = nullptr;
 };

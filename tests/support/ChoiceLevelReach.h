@@ -8,7 +8,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace veil_test {
 

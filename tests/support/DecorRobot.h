@@ -12,8 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/levels/ceremony/DecorLevel.h"
 #include "game/levels/ceremony/Mandap.h"
-#include "support/ChoiceLevelReach.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace veil_test {
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FrontWorld.h"
-#include "support/ScreenSize.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/ScreenSize.h"
 
-namespace front_test {
+namespace veil_test {
 
 class DrawnPlay : public testing::TestWithParam<veil_test::ScreenSize> {
 protected:
@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         world = std::make_unique<FrontWorld>(GetParam().width, GetParam().height, activity_);
-        gl = std::make_unique<ScreenGL>(GetParam().width, GetParam().height);
+        gl = std::make_unique<HeadlessScreen>(GetParam().width, GetParam().height);
         ASSERT_TRUE(gl->ready());
         // Frames are drawn for the screenshots only; render textures draw regardless.
         gl->drawOnlyForShots();
@@ -35,7 +35,7 @@ protected:
     }
 
     std::unique_ptr<FrontWorld> world;
-    std::unique_ptr<ScreenGL> gl;
+    std::unique_ptr<HeadlessScreen> gl;
     std::unique_ptr<veil_test::ScriptedPlayer> player;
 
 private:
@@ -43,4 +43,4 @@ private:
     DesktopActivity::Options activity_;
 };
 
-} // namespace front_test
+} // namespace veil_test

@@ -5,9 +5,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessScreen.h"
-#include "support/ScriptedPlayer.h"
-#include "support/ShellWorld.h"
+#include "tests/support/HeadlessScreen.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/ShellWorld.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace front_test {
+namespace veil_test {
 
 // The desktop activity of a device without a connection.
 inline DesktopActivity::Options offline() {
@@ -25,7 +25,7 @@ inline DesktopActivity::Options offline() {
 }
 
 // Also a surface for the scripted player: one finger, frames of the player's length.
-class FrontWorld : public shell_test::ShellWorld, public veil_test::PlayerSurface {
+class FrontWorld : public veil_test::ShellWorld, public veil_test::PlayerSurface {
 public:
     explicit FrontWorld(int width = 768, int height = 1024, DesktopActivity::Options activity = {})
         : ShellWorld(width, height, activity) {}
@@ -67,7 +67,4 @@ private:
     }
 };
 
-// The tests' headless screen (support/HeadlessScreen.h); make it after the world.
-using ScreenGL = veil_test::HeadlessScreen;
-
-} // namespace front_test
+} // namespace veil_test

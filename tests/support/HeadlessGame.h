@@ -16,9 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "game/shell/launch/ScreenFactories.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessScreen.h"
-#include "support/RecordedAudio.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/HeadlessScreen.h"
+#include "tests/support/RecordedAudio.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace veil_test {
 

@@ -27,8 +27,6 @@
 
 namespace veil_test {
 
-namespace input_watch {
-
 inline bool shownUpTheTree(const eng::Node* node) {
     for (; node; node = node->getParent())
         if (!node->isVisible()) return false;
@@ -65,15 +63,13 @@ inline bool canHear(const eng::EventListener& listener) {
     return true;
 }
 
-} // namespace input_watch
-
 inline bool touchAccepted() {
     auto* director = eng::Director::getInstance();
     auto* dispatcher = director->getEventDispatcher();
     if (!dispatcher->isEnabled() || director->getInputRouter()->isBlocked() || director->isInTransition())
         return false;
     for (const eng::EventListener* listener : dispatcher->getListeners())
-        if (input_watch::canHear(*listener)) return true;
+        if (veil_test::canHear(*listener)) return true;
     return false;
 }
 

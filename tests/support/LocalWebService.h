@@ -5,8 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/platform/http/CurlHttpClient.h"
 #include "engine/render/ImageCodecs.h"
-#include "engine/support/TestHttpServer.h"
 #include "game/web/WebServiceBase.h"
+#include "tests/engine/support/TestHttpServer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,8 +20,8 @@ namespace veil_test {
 
 class LocalWebService {
 public:
-    using Reply = testing_support::TestHttpServer::Reply;
-    using Kind = testing_support::TestHttpServer::Kind;
+    using Reply = veil_test::TestHttpServer::Reply;
+    using Kind = veil_test::TestHttpServer::Kind;
 
     // The client's limits of these tests: short time-outs and a body cap of 1 MiB.
     static eng::HttpSettings clientSettings() {
@@ -112,7 +112,7 @@ public:
     }
 
 private:
-    testing_support::TestHttpServer server_;
+    veil_test::TestHttpServer server_;
 };
 
 } // namespace veil_test

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace test_support {
+namespace veil_test {
 
 class LoopbackListener {
 public:
@@ -60,4 +60,4 @@ private:
     std::vector<int> clients_;
 };
 
-} // namespace test_support
+} // namespace veil_test

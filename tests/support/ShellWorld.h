@@ -20,7 +20,7 @@
 #include "game/shell/launch/ScreenFactories.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/state/Globals.h"
-#include "support/RecordedAudio.h"
+#include "tests/support/RecordedAudio.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +29,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace shell_test {
+namespace veil_test {
 
 // A plain square picture of the given side, written as PNG.
 inline void writePicture(const std::filesystem::path& file, int side) {
@@ -151,4 +151,4 @@ private:
     eng::RecordingUrlOpener* urls_ = nullptr;
 };
 
-} // namespace shell_test
+} // namespace veil_test

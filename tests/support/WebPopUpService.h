@@ -1,7 +1,7 @@
 #pragma once
 // The web service as the web pop-ups' plays meet it: the five turns' posters and a list of sixteen
 // games, every picture on the loopback server.
-#include "support/LocalWebService.h"
+#include "tests/support/LocalWebService.h"
 
 #include <string>
 

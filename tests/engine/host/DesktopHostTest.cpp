@@ -1,16 +1,16 @@
 // The same script through the window host, on real frame times; needs a display, so ctest runs it under
 // Xvfb (see tests/CMakeLists.txt) and it skips elsewhere.
-#include "engine/host/TinyScene.h"
+#include "tests/engine/host/TinyScene.h"
 
 #include <cstdlib>
 
 namespace {
 
-class DesktopHost : public test::TinySceneRun {
+class DesktopHost : public veil_test::TinySceneRun {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-        test::TinySceneRun::SetUp();
+        veil_test::TinySceneRun::SetUp();
     }
 };
 

@@ -2,7 +2,7 @@
 #include "engine/host/DesktopWindow.h"
 #include "engine/host/ScreenShot.h"
 #include "engine/render/Image.h"
-#include "engine/render/TempDir.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(DesktopWindow, DrawsTheDeviceScreenAndShootsItAtTheDeviceSize) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(static_cast<GLuint>(bound), window->screen().name()); // drawing goes on into the screen
 
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     ASSERT_EQ(eng::saveScreenShot(window->screen(), dir.file("shot.png")), "");
     eng::Image shot;
     ASSERT_TRUE(shot.initWithFile(dir.file("shot.png"), &error)) << error;

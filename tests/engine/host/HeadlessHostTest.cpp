@@ -1,8 +1,8 @@
 // The script runner through the real headless host, on the tiny scene.
-#include "engine/host/TinyScene.h"
+#include "tests/engine/host/TinyScene.h"
 
-using HeadlessHost = test::TinySceneRun;
-using test::readJson;
+using HeadlessHost = veil_test::TinySceneRun;
+using veil_test::readJson;
 
 TEST_F(HeadlessHost, TapDragShotAndTreeOnATinyScene) {
     const int status = run("# tap the square, then drag it by (300, 500)\n"

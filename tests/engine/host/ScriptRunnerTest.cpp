@@ -1,6 +1,6 @@
 // The script runner against a recording stand-in for the host, at fixed 1/60 s frames.
 #include "engine/host/ScriptRunner.h"
-#include "engine/render/TempDir.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,7 @@ TEST(ScriptRunner, AFileThatCannotBeWrittenFailsTheRunWithStatusOne) {
 }
 
 TEST(ScriptRunner, RelativeOutputNamesGoToTheShotsFolderWhichIsCreated) {
-    test::TempDir temp;
+    veil_test::TempFolder temp;
     const std::filesystem::path dir = temp.path();
     ScriptRun run("shot a.png\nshot /abs/b.png\ntree t.json\n", (dir / "deep").string());
     ASSERT_EQ(run.go(), State::Finished);
@@ -228,7 +228,7 @@ TEST(ScriptRunner, AWaitForTheNextLineGivesUpWhenAskedToStop) {
 }
 
 TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
-    test::TempDir temp;
+    veil_test::TempFolder temp;
     const std::filesystem::path dir = temp.path();
     const auto good = (dir / "good.txt").string();
     const auto bad = (dir / "bad.txt").string();
@@ -254,7 +254,7 @@ TEST(ScriptSource, AScriptFileIsCheckedWholeBeforeItRuns) {
 // A script file must be a regular file of bounded size with lines of bounded length: anything else is
 // refused before the run starts, without blocking and without reading it whole.
 TEST(ScriptSource, AScriptFileThatIsNoBoundedRegularFileIsRefused) {
-    test::TempDir temp;
+    veil_test::TempFolder temp;
     const std::string fifo = temp.file("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string large = temp.file("large.txt");

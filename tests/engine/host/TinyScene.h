@@ -11,10 +11,10 @@
 #include "engine/event/TouchListeners.h"
 #include "engine/host/Hosts.h"
 #include "engine/render/Image.h"
-#include "engine/render/TempDir.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -22,7 +22,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace test {
+namespace veil_test {
 
 struct Seen {
     bool launched = false;
@@ -137,7 +137,7 @@ protected:
         EXPECT_EQ(before[2], 0); // nothing left where it was
     }
 
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     Seen seen;
     std::string errors;
 };
@@ -151,4 +151,4 @@ inline rapidjson::Document readJson(const std::string& path) {
     return doc;
 }
 
-} // namespace test
+} // namespace veil_test

@@ -1,6 +1,6 @@
 #include "engine/scene/particle/EmbeddedPicture.h"
 
-#include "engine/support/PackedText.h"
+#include "tests/engine/support/PackedText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ TEST(EmbeddedPicture, UnpacksGzipOrTakesPlainBytesAndRefusesTheRest) {
     std::vector<std::uint8_t> picture(5000);
     for (size_t i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<std::uint8_t>(i * 7);
-    const std::string packed = test::base64(test::gzipPacked(picture));
+    const std::string packed = veil_test::base64(veil_test::gzipPacked(picture));
     std::string cut = packed.substr(0, packed.size() / 2);
     cut.resize(cut.size() / 4 * 4);
     struct Case {
@@ -21,7 +21,7 @@ TEST(EmbeddedPicture, UnpacksGzipOrTakesPlainBytesAndRefusesTheRest) {
     } cases[] = {
         {"gzip", packed, 1u << 20, true},
         {"gzip, lines broken", packed.substr(0, 40) + "\n  " + packed.substr(40), 1u << 20, true},
-        {"plain", test::base64(picture), 1u << 20, true},
+        {"plain", veil_test::base64(picture), 1u << 20, true},
         {"too large once unpacked", packed, 4000, false},
         {"cut short", cut, 1u << 20, false},
         {"not base64", "this is not base64!", 1u << 20, false},

@@ -1,7 +1,7 @@
 #include "engine/scene/particle/ParticleConfigReader.h"
 #include "engine/scene/particle/ParticleSimulation.h"
 
-#include "engine/support/FixtureFile.h"
+#include "tests/engine/support/FixtureFile.h"
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using namespace eng::particle;
 namespace {
 
 std::string readFixture(const char* name) {
-    return test::readFixture(std::string("particle/") + name);
+    return veil_test::readFixture(std::string("particle/") + name);
 }
 
 ParticleConfig burst() {

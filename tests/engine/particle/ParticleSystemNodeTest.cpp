@@ -2,16 +2,16 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 
-#include "engine/support/FixtureFile.h"
-#include "engine/support/PackedText.h"
-#include "engine/support/SceneOnScreen.h"
+#include "tests/engine/support/FixtureFile.h"
+#include "tests/engine/support/PackedText.h"
+#include "tests/engine/support/SceneOnScreen.h"
 
 #include <fstream>
 #include <iterator>
 
 using namespace eng;
-using test::NearPixel;
-using test::Pixel;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
 namespace {
 
@@ -28,12 +28,12 @@ particle::ParticleConfig stillSquares(int count, particle::PositionType type) {
     return c;
 }
 
-class ParticleSystemNodeTest : public test::SceneOnScreen {
+class ParticleSystemNodeTest : public veil_test::SceneOnScreen {
 protected:
     void SetUp() override {
         SceneOnScreen::SetUp();
-        test::writeSolidPicture(dir, "white.png", 4, 4, {255, 255, 255, 255});
-        test::writeSolidPicture(dir, "spark.png", 4, 4, {255, 255, 255, 255});
+        veil_test::writeSolidPicture(dir, "white.png", 4, 4, {255, 255, 255, 255});
+        veil_test::writeSolidPicture(dir, "spark.png", 4, 4, {255, 255, 255, 255});
         copyFixture("particle/burst.plist", "burst.plist");
     }
 };
@@ -161,13 +161,13 @@ TEST_F(ParticleSystemNodeTest, ScaleSizesTheParticlesAndGlobalZDrawsThemOverTheR
 TEST_F(ParticleSystemNodeTest, APictureCarriedInsideTheFileStandsInForAMissingOne) {
     // The file names "spark.png", which is not there, and carries a green picture packed inside.
     std::filesystem::remove(dir.file("spark.png"));
-    const std::string png = test::writeSolidPicture(dir, "inside.png", 4, 4, {0, 255, 0, 255});
+    const std::string png = veil_test::writeSolidPicture(dir, "inside.png", 4, 4, {0, 255, 0, 255});
     std::ifstream in(png, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::string text = test::readFixture("particle/burst.plist");
+    std::string text = veil_test::readFixture("particle/burst.plist");
     const std::string from = "<key>textureImageData</key>\n\t<string>";
     const size_t at = text.find(from) + from.size();
-    text.replace(at, text.find("</string>", at) - at, test::base64(test::gzipPacked(bytes)));
+    text.replace(at, text.find("</string>", at) - at, veil_test::base64(veil_test::gzipPacked(bytes)));
     writeFile("inside.plist", text);
     ParticleSystem* system = ParticleSystem::create("inside.plist");
     ASSERT_NE(system->getTexture(), nullptr);

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/PictureFiles.h"
+#include "tests/engine/render/PictureFiles.h"
 
 namespace {
 
@@ -14,8 +14,9 @@ class AnimateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int i = 1; i <= 3; ++i)
-            test::writeSolidPicture(dir, "fire_" + std::to_string(i) + ".png", 4 * i, 4, {255, 0, 0, 255});
-        original = test::writeSolidPicture(dir, "still.png", 2, 2, {0, 0, 255, 255});
+            veil_test::writeSolidPicture(dir, "fire_" + std::to_string(i) + ".png", 4 * i, 4,
+                                         {255, 0, 0, 255});
+        original = veil_test::writeSolidPicture(dir, "still.png", 2, 2, {0, 0, 255, 255});
         sprite = eng::Sprite::create(original);
         sprite->retain();
     }
@@ -26,7 +27,7 @@ protected:
     }
     std::string frame(int i) const { return dir.file("fire_" + std::to_string(i) + ".png"); }
 
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     std::string original;
     eng::Sprite* sprite = nullptr;
 };

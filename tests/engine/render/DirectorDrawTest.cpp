@@ -9,20 +9,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/PictureFiles.h"
+#include "tests/engine/render/PictureFiles.h"
 
 namespace {
 
-using test::NearPixel;
-using test::Pixel;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
 const Pixel kRed{255, 0, 0, 255};
 const Pixel kBlue{0, 0, 255, 255};
 
-class DirectorDrawTest : public test::PixelTest {
+class DirectorDrawTest : public veil_test::PixelTest {
 protected:
     void SetUp() override {
-        test::PixelTest::SetUp();
+        veil_test::PixelTest::SetUp();
         director->reset();
         director->setVisibleSize(eng::Size(kWidth, kHeight));
         eng::connectDirectorToRenderer(*renderer, screen);
@@ -31,7 +31,7 @@ protected:
         director->reset();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::AutoreleasePool::current().drain();
-        test::PixelTest::TearDown();
+        veil_test::PixelTest::TearDown();
     }
     eng::Scene* colourScene(const eng::Color4B& colour) {
         eng::Scene* scene = eng::Scene::create();
@@ -112,10 +112,10 @@ TEST_F(DirectorDrawTest, PageTurnForwardsUncoversAndBackwardsCoversFromTheLeft) 
 }
 
 TEST_F(DirectorDrawTest, PurgeKeepsTexturesThatNodesOrGlobalsHold) {
-    test::TempDir dir;
-    const std::string shown = test::writeSolidPicture(dir, "shown.png", 4, 4, kRed);
-    const std::string gone = test::writeSolidPicture(dir, "gone.png", 4, 4, kRed);
-    const std::string global = test::writeSolidPicture(dir, "global.png", 4, 4, kRed);
+    veil_test::TempFolder dir;
+    const std::string shown = veil_test::writeSolidPicture(dir, "shown.png", 4, 4, kRed);
+    const std::string gone = veil_test::writeSolidPicture(dir, "gone.png", 4, 4, kRed);
+    const std::string global = veil_test::writeSolidPicture(dir, "global.png", 4, 4, kRed);
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(eng::Sprite::create(shown));
     eng::Sprite::create(gone); // made and dropped

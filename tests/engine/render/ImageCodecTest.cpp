@@ -1,7 +1,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodecs.h"
 
-#include "engine/render/TempDir.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST(ImageDecode, JpegIsOpaqueWithTheLightHalfOnTop) {
 }
 
 TEST(ImageFile, ContentDecidesTheFormatNotTheName) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     const auto png = samplePNG();
     const auto jpeg = sampleJPEG();
     struct {
@@ -192,7 +192,7 @@ TEST(ImageFile, ContentDecidesTheFormatNotTheName) {
 }
 
 TEST(ImageFile, SaveWritesCompleteFilesAndReportsFailure) {
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     Image image;
     ASSERT_TRUE(image.initWithRGBA(3, 2, samplePixels()));
 

@@ -2,17 +2,17 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 
-#include "engine/render/PixelTest.h"
+#include "tests/engine/render/PixelTest.h"
 
 namespace {
 
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class LabelDrawTest : public test::PixelTest {
+class LabelDrawTest : public veil_test::PixelTest {
 protected:
     void TearDown() override {
         eng::AutoreleasePool::current().drain();
-        test::PixelTest::TearDown();
+        veil_test::PixelTest::TearDown();
     }
     // Pixels with any red, inside and outside a screen rectangle.
     std::pair<int, int> inkInsideOutside(const eng::Rect& box) {
@@ -20,7 +20,7 @@ protected:
         int inside = 0, outside = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                if (test::pixelAt(pixels, kWidth, kHeight, x, y)[0] > 64)
+                if (veil_test::pixelAt(pixels, kWidth, kHeight, x, y)[0] > 64)
                     ++(box.containsPoint(eng::Vec2(x + 0.5f, y + 0.5f)) ? inside : outside);
         return {inside, outside};
     }

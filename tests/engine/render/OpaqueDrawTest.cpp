@@ -1,15 +1,15 @@
 // Opaque quads drawn unblended and what they hide left out: the same pixels as drawing every quad
 // blended, with the hidden quads counted.
 #include "engine/render/PictureDecoder.h"
-#include "engine/render/PixelTest.h"
 #include "engine/render/ProgramCache.h"
+#include "tests/engine/render/PixelTest.h"
 
 #include <functional>
 
 namespace {
 
-using test::Pixel;
-using test::rectQuad;
+using veil_test::Pixel;
+using veil_test::rectQuad;
 
 // Two texels side by side, so a sampled picture is not one colour.
 GLuint texture(Pixel left, Pixel right) {
@@ -144,7 +144,7 @@ const Case kCases[] = {
      0},
 };
 
-class OpaqueDraw : public test::PixelTest {};
+class OpaqueDraw : public veil_test::PixelTest {};
 
 } // namespace
 

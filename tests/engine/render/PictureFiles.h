@@ -3,15 +3,15 @@
 
 #include "engine/render/Image.h"
 
-#include "engine/render/PixelTest.h"
-#include "engine/render/TempDir.h"
+#include "tests/engine/render/PixelTest.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <functional>
 
-namespace test {
+namespace veil_test {
 
 // A w x h PNG whose pixel (x, y), y counted from the top, is colourAt(x, y) (straight alpha).
-inline std::string writePicture(const TempDir& dir, const std::string& name, int w, int h,
+inline std::string writePicture(const TempFolder& dir, const std::string& name, int w, int h,
                                 const std::function<Pixel(int, int)>& colourAt) {
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < h; ++y)
@@ -24,9 +24,9 @@ inline std::string writePicture(const TempDir& dir, const std::string& name, int
     return dir.file(name);
 }
 
-inline std::string writeSolidPicture(const TempDir& dir, const std::string& name, int w, int h,
+inline std::string writeSolidPicture(const TempFolder& dir, const std::string& name, int w, int h,
                                      Pixel colour) {
     return writePicture(dir, name, w, h, [colour](int, int) { return colour; });
 }
 
-} // namespace test
+} // namespace veil_test

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace test {
+namespace veil_test {
 
 using Pixel = std::array<int, 4>;
 
@@ -73,4 +73,4 @@ protected:
     eng::RenderTarget screen;
 };
 
-} // namespace test
+} // namespace veil_test

@@ -1,9 +1,9 @@
 // A progressive JPEG costs a pass over the whole picture per scan: a small file of hundreds of scans would
 // hold its decoder for seconds. Pictures of more scans than the bound are refused, from memory and from
 // files; those of the library's own scripts decode as ever.
-#include "support/ProgressiveJpeg.h"
+#include "tests/support/ProgressiveJpeg.h"
 #include "engine/render/Image.h"
-#include "engine/render/TempDir.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST(ProgressiveJpeg, PicturesOfMoreScansThanTheBoundAreRefusedAsUndecodable) {
         {"33 scans", 33, false},
         {"64 scans", 64, false},
     };
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> jpeg = veil_test::progressiveJpeg(512, 384, c.scans);

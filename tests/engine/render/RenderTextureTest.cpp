@@ -6,17 +6,17 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 
-#include "engine/render/PictureFiles.h"
+#include "tests/engine/render/PictureFiles.h"
 
 namespace {
 
-using test::NearPixel;
-using test::Pixel;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
-class RenderTextureTest : public test::PixelTest {
+class RenderTextureTest : public veil_test::PixelTest {
 protected:
     void SetUp() override {
-        test::PixelTest::SetUp();
+        veil_test::PixelTest::SetUp();
         eng::FileUtils::getInstance()->setWritablePath(dir.path());
         layer = eng::Layer::create();
         layer->retain();
@@ -25,22 +25,22 @@ protected:
         layer->release();
         eng::AutoreleasePool::current().drain();
         eng::TextureCache::getInstance().removeAllTextures();
-        test::PixelTest::TearDown();
+        veil_test::PixelTest::TearDown();
     }
     // A brush of one colour (straight alpha), 8 x 8, centred at (x, y) on the layer, erasing.
     eng::Sprite* brush(Pixel colour, float x, float y) {
         const std::string name = "brush" + std::to_string(colour[3]) + ".png";
-        eng::Sprite* sprite = eng::Sprite::create(test::writeSolidPicture(dir, name, 8, 8, colour));
+        eng::Sprite* sprite = eng::Sprite::create(veil_test::writeSolidPicture(dir, name, 8, 8, colour));
         sprite->setBlendFunc(eng::BlendFunc{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
         sprite->setPosition(x, y);
         layer->addChild(sprite, -50);
         return sprite;
     }
     Pixel texel(const eng::Image& image, int x, int y) {
-        return test::pixelAt(image.getData(), 64, 64, x, y);
+        return veil_test::pixelAt(image.getData(), 64, 64, x, y);
     }
 
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     eng::Layer* layer = nullptr;
 };
 

@@ -1,11 +1,11 @@
 // The renderer alone, on raw GL textures: batching, global z, blend functions, clipping.
-#include "engine/render/PixelTest.h"
+#include "tests/engine/render/PixelTest.h"
 
 namespace {
 
-using test::NearPixel;
-using test::Pixel;
-using test::rectQuad;
+using veil_test::NearPixel;
+using veil_test::Pixel;
+using veil_test::rectQuad;
 
 GLuint solidTexture(Pixel premultiplied) {
     GLuint name = 0;
@@ -20,7 +20,7 @@ GLuint solidTexture(Pixel premultiplied) {
     return name;
 }
 
-class RendererTest : public test::PixelTest {};
+class RendererTest : public veil_test::PixelTest {};
 
 } // namespace
 
@@ -177,7 +177,8 @@ TEST_F(RendererTest, OffscreenPassesNestAndComeBackToTheScreen) {
     renderer->popTarget();
     renderer->addQuad(rectQuad(60, 60, 4, 4), 0, eng::BlendFunc::premultiplied(), 0);
     renderer->endFrame();
-    EXPECT_THAT(test::pixelAt(offscreen->readPixels(), 8, 8, 4, 4), NearPixel((Pixel{0, 0, 255, 255}), 0));
+    EXPECT_THAT(veil_test::pixelAt(offscreen->readPixels(), 8, 8, 4, 4),
+                NearPixel((Pixel{0, 0, 255, 255}), 0));
     EXPECT_THAT(at(1, 1), NearPixel((Pixel{255, 255, 255, 255}), 0));
     EXPECT_THAT(at(62, 62), NearPixel((Pixel{255, 255, 255, 255}), 0));
     EXPECT_THAT(at(30, 30), NearPixel((Pixel{0, 0, 0, 255}), 0)); // the offscreen clear did not reach it

@@ -6,32 +6,32 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/PictureFiles.h"
+#include "tests/engine/render/PictureFiles.h"
 
 #include <fstream>
 #include <functional>
 
 namespace {
 
-using test::NearPixel;
-using test::Pixel;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
 const Pixel kRed{255, 0, 0, 255};
 const Pixel kGreen{0, 255, 0, 255};
 const Pixel kBlue{0, 0, 255, 255};
 const Pixel kBlack{0, 0, 0, 255};
 
-class SceneDrawTest : public test::PixelTest {
+class SceneDrawTest : public veil_test::PixelTest {
 protected:
     void SetUp() override {
-        test::PixelTest::SetUp();
+        veil_test::PixelTest::SetUp();
         root = eng::Node::create();
         root->retain();
-        red = test::writeSolidPicture(dir, "red.png", 8, 8, kRed);
-        green = test::writeSolidPicture(dir, "green.png", 8, 8, kGreen);
-        blue = test::writeSolidPicture(dir, "blue.png", 8, 8, kBlue);
+        red = veil_test::writeSolidPicture(dir, "red.png", 8, 8, kRed);
+        green = veil_test::writeSolidPicture(dir, "green.png", 8, 8, kGreen);
+        blue = veil_test::writeSolidPicture(dir, "blue.png", 8, 8, kBlue);
         // Top three rows green; below them the left half red, the right half blue.
-        halves = test::writePicture(dir, "halves.png", 8, 8, [](int x, int y) {
+        halves = veil_test::writePicture(dir, "halves.png", 8, 8, [](int x, int y) {
             return y < 3 ? kGreen : x < 4 ? kRed : kBlue;
         });
     }
@@ -39,7 +39,7 @@ protected:
         root->release();
         eng::AutoreleasePool::current().drain();
         eng::TextureCache::getInstance().removeAllTextures();
-        test::PixelTest::TearDown();
+        veil_test::PixelTest::TearDown();
     }
     void drawFrame() {
         renderer->beginFrame(screen);
@@ -57,7 +57,7 @@ protected:
         return sprite;
     }
 
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     eng::Node* root = nullptr;
     std::string red, green, blue, halves;
 };
@@ -167,7 +167,7 @@ TEST_F(SceneDrawTest, HiddenSubtreesDrawNothingAndKeepTheirBox) {
 }
 
 TEST_F(SceneDrawTest, ReplacingThePictureKeepsPlacementAndChildren) {
-    const std::string wide = test::writeSolidPicture(dir, "wide.png", 16, 4, kBlue);
+    const std::string wide = veil_test::writeSolidPicture(dir, "wide.png", 16, 4, kBlue);
     eng::Sprite* sprite = eng::Sprite::create(red);
     sprite->setPosition(20, 30);
     sprite->setScale(2);
@@ -238,7 +238,7 @@ TEST_F(SceneDrawTest, AnUnloadablePictureGivesAnEmptySpriteLoggedOnce) {
 // falls back to the same textured program).
 TEST_F(SceneDrawTest, TransparentMarginsAreNotDrawnAndChangeNoPixel) {
     // Visible texels at columns 5 to 10 and rows 3 to 12 of 16 x 16, a gradient so misplaced texels show.
-    const std::string framed = test::writePicture(dir, "framed.png", 16, 16, [](int x, int y) {
+    const std::string framed = veil_test::writePicture(dir, "framed.png", 16, 16, [](int x, int y) {
         const bool inside = x >= 5 && x <= 10 && y >= 3 && y <= 12;
         return inside ? Pixel{40 * (x - 4), 20 * (y - 2), 255 - 20 * y, 128 + 10 * x} : Pixel{0, 0, 0, 0};
     });
@@ -289,7 +289,7 @@ TEST_F(SceneDrawTest, TransparentMarginsAreNotDrawnAndChangeNoPixel) {
 }
 
 TEST_F(SceneDrawTest, AWhollyTransparentPictureQueuesNothingUnlessItsBlendCanDarken) {
-    const std::string clear = test::writeSolidPicture(dir, "clear.png", 8, 8, Pixel{0, 0, 0, 0});
+    const std::string clear = veil_test::writeSolidPicture(dir, "clear.png", 8, 8, Pixel{0, 0, 0, 0});
     place(clear, 0, 0);
     drawFrame();
     EXPECT_EQ(renderer->lastFrameStats().quads + renderer->lastFrameStats().skippedQuads, 0u);

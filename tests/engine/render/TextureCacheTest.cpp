@@ -5,19 +5,19 @@
 #include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
 
-#include "engine/render/PictureFiles.h"
+#include "tests/engine/render/PictureFiles.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
-using test::NearPixel;
-using test::Pixel;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
-std::string writePicture(const test::TempDir& dir, const std::string& name, Pixel colour, int w = 4,
+std::string writePicture(const veil_test::TempFolder& dir, const std::string& name, Pixel colour, int w = 4,
                          int h = 4) {
-    return test::writeSolidPicture(dir, name, w, h, colour);
+    return veil_test::writeSolidPicture(dir, name, w, h, colour);
 }
 
 // The 64 x 64 test screen, white, the texture's top row at the top.
@@ -30,15 +30,15 @@ eng::Quad wholeScreen() {
     return quad;
 }
 
-class TextureCacheTest : public test::PixelTest {
+class TextureCacheTest : public veil_test::PixelTest {
 protected:
     void TearDown() override {
         eng::TextureCache::getInstance().removeAllTextures();
         eng::AutoreleasePool::current().drain();
-        test::PixelTest::TearDown();
+        veil_test::PixelTest::TearDown();
     }
     eng::TextureCache& cache = eng::TextureCache::getInstance();
-    test::TempDir dir;
+    veil_test::TempFolder dir;
 };
 
 } // namespace
@@ -102,7 +102,7 @@ TEST_F(TextureCacheTest, TextureMadeBeforeTheRendererUploadsPremultipliedOnFirst
 // Pictures from files are decoded on worker threads: the texture has its size at once (sprites are laid out
 // with it) and its pixels from the first draw on.
 TEST_F(TextureCacheTest, FileTextureHasItsSizeAtOnceAndItsPixelsAtTheFirstDraw) {
-    const std::string path = test::writePicture(dir, "halves.png", 8, 4, [](int x, int) {
+    const std::string path = veil_test::writePicture(dir, "halves.png", 8, 4, [](int x, int) {
         return x < 4 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 128};
     });
     eng::Texture2D* texture = cache.addImage(path);

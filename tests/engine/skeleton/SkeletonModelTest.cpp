@@ -3,7 +3,7 @@
 #include "engine/scene/skeleton/SkeletonJsonReader.h"
 #include "engine/scene/skeleton/SkeletonPose.h"
 
-#include "engine/support/FixtureFile.h"
+#include "tests/engine/support/FixtureFile.h"
 #include <cmath>
 #include <limits>
 
@@ -14,7 +14,7 @@ using namespace eng::skeleton;
 namespace {
 
 std::string readFixture(const char* name) {
-    return test::readFixture(std::string("skeleton/") + name);
+    return veil_test::readFixture(std::string("skeleton/") + name);
 }
 
 SkeletonData clockSkeleton() {

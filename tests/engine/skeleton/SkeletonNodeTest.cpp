@@ -2,20 +2,20 @@
 // track 0 through the director's frames, and its end notice.
 #include "engine/scene/SkeletonNode.h"
 
-#include "engine/support/SceneOnScreen.h"
+#include "tests/engine/support/SceneOnScreen.h"
 
 using namespace eng;
-using test::kBlack;
-using test::kBlue;
-using test::kGreen;
-using test::kRed;
-using test::kWhite;
-using test::NearPixel;
-using test::Pixel;
+using veil_test::kBlack;
+using veil_test::kBlue;
+using veil_test::kGreen;
+using veil_test::kRed;
+using veil_test::kWhite;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
 namespace {
 
-class SkeletonNodeTest : public test::SceneOnScreen {
+class SkeletonNodeTest : public veil_test::SceneOnScreen {
 protected:
     void SetUp() override {
         SceneOnScreen::SetUp();
@@ -23,7 +23,7 @@ protected:
         copyFixture("skeleton/clock.atlas", "clock.atlas");
         // The atlas page: the face region green, the (turned) hand region white; the hand's slot tints
         // it red.
-        test::writePicture(dir, "clock.png", 128, 64, [](int x, int y) {
+        veil_test::writePicture(dir, "clock.png", 128, 64, [](int x, int y) {
             if (x >= 2 && x < 62 && y >= 2 && y < 62) return kGreen;
             if (x >= 64 && x < 104 && y >= 2 && y < 10) return kWhite;
             return Pixel{0, 0, 0, 0};

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "tests/engine/support/ChildProcess.h"
 
 #include <csignal>
 #include <spawn.h>
@@ -8,7 +8,7 @@
 
 extern char** environ;
 
-namespace testing_support {
+namespace veil_test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     int pipeFds[2];
@@ -49,4 +49,4 @@ std::string ChildProcess::firstLine() {
     return line;
 }
 
-} // namespace testing_support
+} // namespace veil_test

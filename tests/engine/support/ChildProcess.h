@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace veil_test {
 
 class ChildProcess {
 public:
@@ -21,4 +21,4 @@ private:
     int out_ = -1;
 };
 
-} // namespace testing_support
+} // namespace veil_test

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-namespace test {
+namespace veil_test {
 
 inline std::string readFixture(const std::string& relativePath) {
     std::ifstream in(std::string(VEIL_SOURCE_DIR) + "/tests/fixtures/" + relativePath, std::ios::binary);
@@ -13,4 +13,4 @@ inline std::string readFixture(const std::string& relativePath) {
     return text.str();
 }
 
-} // namespace test
+} // namespace veil_test

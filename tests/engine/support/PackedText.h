@@ -5,7 +5,7 @@
 #include <vector>
 #include <zlib.h>
 
-namespace test {
+namespace veil_test {
 
 inline std::vector<std::uint8_t> gzipPacked(const std::vector<std::uint8_t>& bytes) {
     z_stream stream{};
@@ -35,4 +35,4 @@ inline std::string base64(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
-} // namespace test
+} // namespace veil_test

@@ -10,11 +10,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
-#include "engine/render/PictureFiles.h"
+#include "tests/engine/render/PictureFiles.h"
 
 #include <memory>
 
-namespace test {
+namespace veil_test {
 
 inline constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
 inline constexpr Pixel kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
@@ -68,10 +68,10 @@ protected:
         return false;
     }
 
-    TempDir dir;
+    TempFolder dir;
     eng::Scene* scene = nullptr;
     std::unique_ptr<eng::LogCapture> logs;
     std::vector<std::string> savedSearchPaths;
 };
 
-} // namespace test
+} // namespace veil_test

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace testing_support {
+namespace veil_test {
 
 class TempFolder {
 public:
@@ -22,10 +22,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const { return file(name); }
 
 private:
     std::string path_;
 };
 
-} // namespace testing_support
+} // namespace veil_test

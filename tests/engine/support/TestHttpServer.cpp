@@ -1,4 +1,4 @@
-#include "TestHttpServer.h"
+#include "tests/engine/support/TestHttpServer.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -9,7 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testing_support {
+namespace veil_test {
 
 namespace {
 void sendAll(int fd, const std::string& data) {
@@ -200,4 +200,4 @@ void TestHttpServer::serve(int fd) {
     ::close(fd);
 }
 
-} // namespace testing_support
+} // namespace veil_test

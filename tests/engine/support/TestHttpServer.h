@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace testing_support {
+namespace veil_test {
 
 class TestHttpServer {
 public:
@@ -71,4 +71,4 @@ private:
     std::thread acceptor_;
 };
 
-} // namespace testing_support
+} // namespace veil_test

@@ -9,28 +9,28 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 
-#include "engine/support/SceneOnScreen.h"
+#include "tests/engine/support/SceneOnScreen.h"
 
 using namespace eng;
-using test::kBlack;
-using test::kBlue;
-using test::kGreen;
-using test::kRed;
-using test::kWhite;
-using test::NearPixel;
-using test::Pixel;
+using veil_test::kBlack;
+using veil_test::kBlue;
+using veil_test::kGreen;
+using veil_test::kRed;
+using veil_test::kWhite;
+using veil_test::NearPixel;
+using veil_test::Pixel;
 
 namespace {
 
-class PictureWidgetsTest : public test::SceneOnScreen {
+class PictureWidgetsTest : public veil_test::SceneOnScreen {
 protected:
     void SetUp() override {
         SceneOnScreen::SetUp();
-        test::writeSolidPicture(dir, "normal.png", 20, 10, kRed);
-        test::writeSolidPicture(dir, "pressed.png", 20, 10, kGreen);
-        test::writeSolidPicture(dir, "disabled.png", 20, 10, kBlue);
-        test::writeSolidPicture(dir, "wide.png", 30, 16, kGreen);
-        test::writeSolidPicture(dir, "square.png", 40, 40, kRed);
+        veil_test::writeSolidPicture(dir, "normal.png", 20, 10, kRed);
+        veil_test::writeSolidPicture(dir, "pressed.png", 20, 10, kGreen);
+        veil_test::writeSolidPicture(dir, "disabled.png", 20, 10, kBlue);
+        veil_test::writeSolidPicture(dir, "wide.png", 30, 16, kGreen);
+        veil_test::writeSolidPicture(dir, "square.png", 40, 40, kRed);
     }
 };
 

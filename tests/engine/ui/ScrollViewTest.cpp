@@ -1,6 +1,6 @@
 // Scroll view positions over time, headless: drags through the input router, fixed frame steps.
 #include "engine/ui/ScrollView.h"
-#include "engine/EngineFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 using namespace eng;
 

@@ -1,11 +1,11 @@
 // Which touches menus and buttons take, headless through the real dispatcher.
-#include "engine/EngineFixture.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/engine/EngineFixture.h"
 
 #include <functional>
 #include <string>

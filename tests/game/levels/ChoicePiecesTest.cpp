@@ -12,7 +12,7 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/PraiseClips.h"
 #include "game/shell/ui/Helpers.h"
-#include "support/ChoiceLevelFixture.h"
+#include "tests/support/ChoiceLevelFixture.h"
 
 #include <gtest/gtest.h>
 

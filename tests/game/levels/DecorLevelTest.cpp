@@ -16,9 +16,9 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"
-#include "support/DecorRobot.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/DecorRobot.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/ScreenSize.h"
 
 namespace {
 

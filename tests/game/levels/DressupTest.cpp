@@ -14,9 +14,9 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/PraiseClips.h"
 #include "game/shell/ui/Helpers.h"
-#include "support/ChoiceLevelReach.h"
-#include "support/FrontWorld.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ChoiceLevelReach.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -30,9 +30,9 @@
 #include <set>
 #include <thread>
 
-using front_test::FrontWorld;
-using front_test::offline;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
+using veil_test::offline;
 using veil_test::pictureOf;
 using namespace dressup;
 
@@ -254,7 +254,7 @@ TEST(Dressup, ThePictureIsTheBrideOverTheBackgroundAsTheScreenShowsHer) {
     for (const auto& size : {std::pair{768, 1024}, std::pair{1080, 1920}}) {
         SCOPED_TRACE(size.first);
         FrontWorld world(size.first, size.second, offline());
-        ScreenGL gl(size.first, size.second);
+        HeadlessScreen gl(size.first, size.second);
         ASSERT_TRUE(gl.ready());
         DressNo = 3;
         Dressup* level = startLevel(world);
@@ -295,7 +295,7 @@ TEST(Dressup, ThePictureIsTheBrideOverTheBackgroundAsTheScreenShowsHer) {
 
 TEST(Dressup, ThePictureHasTheVisibleSizeInWholePixels) {
     FrontWorld world(800, 1200, offline());
-    ScreenGL gl(800, 1200);
+    HeadlessScreen gl(800, 1200);
     ASSERT_TRUE(gl.ready());
     eng::Director::getInstance()->setVisibleSize(eng::Size(800.6f, 1200.4f));
     Dressup* level = startLevel(world);
@@ -311,9 +311,9 @@ TEST(Dressup, APictureThatCannotBeSavedLeavesNoOlderOneAndTheCameraStillComes) {
     for (const bool withScreen : {false, true}) {
         SCOPED_TRACE(withScreen ? "under a pixel" : "no GL screen");
         FrontWorld world(768, 1024, offline());
-        std::unique_ptr<ScreenGL> gl;
+        std::unique_ptr<HeadlessScreen> gl;
         if (withScreen) {
-            gl = std::make_unique<ScreenGL>(768, 1024);
+            gl = std::make_unique<HeadlessScreen>(768, 1024);
             ASSERT_TRUE(gl->ready());
             eng::Director::getInstance()->setVisibleSize(eng::Size(0.5f, 0.5f));
         }
@@ -338,7 +338,7 @@ protected:
     void start(int width = 768, int height = 1024, bool withScreen = false) {
         world = std::make_unique<FrontWorld>(width, height, activity);
         if (withScreen) {
-            gl = std::make_unique<ScreenGL>(width, height);
+            gl = std::make_unique<HeadlessScreen>(width, height);
             ASSERT_TRUE(gl->ready());
         }
         player = std::make_unique<veil_test::ScriptedPlayer>(*world);
@@ -373,7 +373,7 @@ protected:
     std::function<void()> prepare;
     DesktopActivity::Options activity = offline();
     std::unique_ptr<FrontWorld> world;
-    std::unique_ptr<ScreenGL> gl;
+    std::unique_ptr<HeadlessScreen> gl;
     std::unique_ptr<veil_test::ScriptedPlayer> player;
     Dressup* level = nullptr;
 };

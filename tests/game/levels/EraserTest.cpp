@@ -4,51 +4,52 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/render/PictureFiles.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/render/PictureFiles.h"
 
 #include <vector>
 
 namespace {
 
-using test::Pixel;
+using veil_test::Pixel;
 
 constexpr int kSize = 64;
 
-class EraserTest : public test::PixelTest {
+class EraserTest : public veil_test::PixelTest {
 protected:
     void SetUp() override {
-        test::PixelTest::SetUp();
+        veil_test::PixelTest::SetUp();
         eng::FileUtils::getInstance()->setSearchPaths({dir.path()});
         level = eng::Layer::create();
         level->retain();
         // The current look: an opaque red square over the whole screen.
-        look = eng::Sprite::create(test::writeSolidPicture(dir, "look.png", kSize, kSize, {255, 0, 0, 255}));
+        look = eng::Sprite::create(
+            veil_test::writeSolidPicture(dir, "look.png", kSize, kSize, {255, 0, 0, 255}));
         look->setPosition(kSize / 2.0f, kSize / 2.0f);
         level->addChild(look, 0);
         eraser.createCanvas(level, {float(kSize), float(kSize)});
-        brushFile = test::writeSolidPicture(dir, "brush.png", 8, 8, {255, 255, 255, 255});
-        test::writeSolidPicture(dir, "detectSpr_img.png", 4, 4, {0, 0, 255, 255});
+        brushFile = veil_test::writeSolidPicture(dir, "brush.png", 8, 8, {255, 255, 255, 255});
+        veil_test::writeSolidPicture(dir, "detectSpr_img.png", 4, 4, {0, 0, 255, 255});
     }
     void TearDown() override {
         level->release();
         eng::AutoreleasePool::current().drain();
         eng::TextureCache::getInstance().removeAllTextures();
         eng::FileUtils::getInstance()->setSearchPaths({});
-        test::PixelTest::TearDown();
+        veil_test::PixelTest::TearDown();
     }
     int alphaAt(int x, int y) {
         eng::Image image;
         EXPECT_TRUE(eraser.canvas()->readImage(image));
-        return test::pixelAt(image.getData(), kSize, kSize, x, y)[3];
+        return veil_test::pixelAt(image.getData(), kSize, kSize, x, y)[3];
     }
     // Checkpoints on a 64 x 64 screen: the design space scaled by 1/12 (the model line at K = 504).
     LevelScale scale() const { return LevelScale::forVisibleSize({64, 64 * 1024.0f / 768}, 504); }
 
-    test::TempDir dir;
+    veil_test::TempFolder dir;
     eng::Layer* level = nullptr;
     eng::Sprite* look = nullptr;
     std::string brushFile;

@@ -3,7 +3,7 @@
 // pick a tool and change the phase or take the towel.
 #include "game/levels/spa/HairSpaTables.h"
 
-#include "support/TrayLayoutTest.h"
+#include "tests/support/TrayLayoutTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"
-#include "support/HeadlessGame.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "game/levels/spa/HandSpa.h"
 #include "game/levels/spa/LegSpa.h"
 #include "game/levels/spa/LimbSpaTables.h"
-#include "support/HeadlessGame.h"
-#include "support/TrayLayoutTest.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TrayLayoutTest.h"
 
 namespace {
 

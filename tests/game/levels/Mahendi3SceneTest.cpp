@@ -8,8 +8,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/shell/state/Globals.h"
-#include "support/HeadlessGame.h"
-#include "support/ScreenSize.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/ScreenSize.h"
 
 #include <gtest/gtest.h>
 

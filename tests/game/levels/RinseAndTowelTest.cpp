@@ -6,7 +6,7 @@
 #include "game/levels/common/LevelTemplate.h"
 #include "game/levels/common/ShowerRinse.h"
 #include "game/shell/ui/Helpers.h"
-#include "support/HeadlessGame.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // or under the wrong rule.
 #include "game/levels/spa/FaceSpa.h"
 #include "game/levels/spa/HairSpa.h"
-#include "support/HeadlessGame.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "support/RecordedAudio.h"
+#include "tests/support/RecordedAudio.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

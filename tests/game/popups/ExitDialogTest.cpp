@@ -8,12 +8,12 @@
 #include "game/popups/RingAlertExtra.h"
 #include "game/screens/LevelSelect.h"
 #include "game/shell/state/BuildSettings.h"
-#include "support/DialogLayout.h"
-#include "support/FrontWorld.h"
+#include "tests/support/DialogLayout.h"
+#include "tests/support/FrontWorld.h"
 
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using namespace veil_test;
 
 namespace {
@@ -77,7 +77,7 @@ TEST(ExitDialog, EachVariantBuildsItsPictureAndButtonsAndPopsOnce) {
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.indexScene);
-        FrontWorld world(1080, 1920, front_test::offline());
+        FrontWorld world(1080, 1920, veil_test::offline());
         eng::LogCapture log;
         RingAlertExtra* dialog = openExitDialog(world, v.indexScene);
         EXPECT_TRUE(log.contains("ex-init1"));
@@ -141,7 +141,7 @@ TEST(ExitDialog, EveryButtonActsAloneAndBackdropOrBlankPictureDoNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrontWorld world(1080, 1920, front_test::offline());
+        FrontWorld world(1080, 1920, veil_test::offline());
         const eng::RefPtr<RingAlertExtra> dialog = settledExitDialog(world, c.indexScene);
         const eng::Vec2 at = c.onPicture ? onDialog(pictureFor(c.indexScene), c.at) : c.at;
         world.audio().clearCalls();
@@ -201,7 +201,7 @@ TEST(ExitDialog, ASecondTapWhileClosingDoesNothing) {
     const std::vector<Case> cases = {{0, kNo, kYes}, {1, kLevelClose, kRate}, {1, kLevelClose, kNotNow}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.indexScene);
-        FrontWorld world(768, 1024, front_test::offline());
+        FrontWorld world(768, 1024, veil_test::offline());
         const eng::RefPtr<RingAlertExtra> dialog = settledExitDialog(world, c.indexScene);
         const DialogPicture& picture = pictureFor(c.indexScene);
         world.tap(onDialog(picture, c.first));
@@ -217,7 +217,7 @@ TEST(ExitDialog, ASecondTapWhileClosingDoesNothing) {
 }
 
 TEST(ExitDialog, YesWithAnInterstitialTellsTheActivityAndWaitsInert) {
-    DesktopActivity::Options activity = front_test::offline();
+    DesktopActivity::Options activity = veil_test::offline();
     activity.missing = {"loadAdmob"}; // an activity that never answers: the dialog just waits
     FrontWorld world(768, 1024, activity);
     const eng::RefPtr<RingAlertExtra> dialog = settledExitDialog(world, 0);

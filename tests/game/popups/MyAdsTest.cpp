@@ -6,14 +6,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/state/BuildSettings.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 // at the bottom of a portrait screen unless a case says otherwise.
 struct BannerWorld {
     BannerWorld(int width, int height, bool online)
-        : world(width, height, online ? DesktopActivity::Options{} : front_test::offline()) {
+        : world(width, height, online ? DesktopActivity::Options{} : veil_test::offline()) {
         if (online) web = std::make_unique<veil_test::LocalWebService>();
         deviceOrientation = 2;
         bannerAdLocation = 2;
@@ -78,7 +78,7 @@ TEST(MyAds, TheStripStandsByOrientationAndLocationAndStartsHidden) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.location));
-        FrontWorld world(c.width, c.height, front_test::offline());
+        FrontWorld world(c.width, c.height, veil_test::offline());
         deviceOrientation = c.orientation;
         bannerAdLocation = c.location;
         MyAds* ads = addBanner(world);

@@ -1,7 +1,6 @@
 // The web poster against the loopback web service: every broken answer ends quietly, the kept pictures of
 // the five turns, the turn's rotation, taps, the close, the saved picture and answers that come too late.
 #include "game/popups/RingAlert.h"
-#include "WebPopUpWorld.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
@@ -9,13 +8,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/screens/MainScreen.h"
-#include "support/BlockingFiles.h"
+#include "tests/game/popups/WebPopUpWorld.h"
+#include "tests/support/BlockingFiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace popup_test;
+using namespace veil_test;
 using Kind = LocalWebService::Kind;
 
 namespace {
@@ -349,7 +349,7 @@ TEST(RingAlert, TheDownloadedPictureIsSavedUprightWithStraightAlphaAtItsShownSiz
     for (const eng::Size screen : {eng::Size(768, 1024), eng::Size(1080, 1920)}) {
         SCOPED_TRACE(screen.width);
         PosterWorld w(static_cast<int>(screen.width), static_cast<int>(screen.height));
-        front_test::ScreenGL gl(static_cast<int>(screen.width), static_cast<int>(screen.height));
+        veil_test::HeadlessScreen gl(static_cast<int>(screen.width), static_cast<int>(screen.height));
         ASSERT_TRUE(gl.ready());
         w.openTurnOne("/p.png", quartersPng(600, 800));
         untilShown();
@@ -379,7 +379,7 @@ TEST(RingAlert, TheDownloadedPictureIsSavedUprightWithStraightAlphaAtItsShownSiz
 
 TEST(RingAlert, ACloseDuringTheSlideInSavesThePictureUnderTheTurnThatWasShown) {
     PosterWorld w(1080, 1920);
-    front_test::ScreenGL gl(1080, 1920);
+    veil_test::HeadlessScreen gl(1080, 1920);
     ASSERT_TRUE(gl.ready());
     w.openTurnOne("/p.png", quartersPng(300, 400));
     untilShown();

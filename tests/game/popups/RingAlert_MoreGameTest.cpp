@@ -2,7 +2,6 @@
 // broken answer, the list built from the tables, the offline give-up, landscape values and answers that
 // come after the list has gone.
 #include "game/popups/RingAlert_MoreGame.h"
-#include "WebPopUpWorld.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
@@ -14,11 +13,12 @@
 #include "engine/ui/ScrollView.h"
 #include "game/screens/MainScreen.h"
 #include "game/shell/state/BuildSettings.h"
+#include "tests/game/popups/WebPopUpWorld.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
-using namespace popup_test;
+using namespace veil_test;
 using Kind = LocalWebService::Kind;
 
 namespace {
@@ -442,7 +442,7 @@ TEST(RingAlert_MoreGame, AfterACompleteDownloadTheListIsBuiltFromTheTablesWithou
 }
 
 TEST(RingAlert_MoreGame, OfflineItSaysSoAndIsGoneOnceItsOpenerHasAttachedIt) {
-    ListWorld w(768, 1024, LocalWebService::clientSettings(), front_test::offline());
+    ListWorld w(768, 1024, LocalWebService::clientSettings(), veil_test::offline());
     AlertIndex_MoreGame = 200;
     RingAlert_MoreGame* list = RingAlert_MoreGame::create();
     ASSERT_NE(list, nullptr) << "openers attach it unchecked";

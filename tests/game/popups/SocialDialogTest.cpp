@@ -8,12 +8,12 @@
 #include "game/popups/RingAlertExtra.h"
 #include "game/screens/LevelSelect.h"
 #include "game/screens/MainScreen.h"
-#include "support/DialogLayout.h"
-#include "support/FrontWorld.h"
+#include "tests/support/DialogLayout.h"
+#include "tests/support/FrontWorld.h"
 
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using namespace veil_test;
 
 namespace {
@@ -41,7 +41,7 @@ protected:
     void tapAt(eng::Vec2 local) { world.tap(onDialog(kSocialPicture, local)); }
     void waitUntilLive() { world.until(openedAt + 1.35f); }
 
-    FrontWorld world{768, 1024, front_test::offline()};
+    FrontWorld world{768, 1024, veil_test::offline()};
     MainScreen* screen = nullptr;
     RingAlertExtra* dialog = nullptr;
     eng::RefPtr<RingAlertExtra> keep;

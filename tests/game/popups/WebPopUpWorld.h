@@ -5,8 +5,8 @@
 #include "engine/render/ImageCodecs.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
 
 #include <array>
 #include <cstdint>
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace popup_test {
+namespace veil_test {
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using veil_test::LocalWebService;
 
 // The colours of the four quarters, top left first (straight alpha): the top-left quarter is half
@@ -120,4 +120,4 @@ public:
     eng::Layer* host = nullptr;
 };
 
-} // namespace popup_test
+} // namespace veil_test

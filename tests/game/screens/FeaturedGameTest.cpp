@@ -5,15 +5,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/screens/MainScreen.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-using front_test::FrontWorld;
+using veil_test::FrontWorld;
 using veil_test::LocalWebService;
 
 namespace {

@@ -9,17 +9,17 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/shell/state/BuildSettings.h"
-#include "support/BlockingFiles.h"
-#include "support/FrontWorld.h"
+#include "tests/support/BlockingFiles.h"
+#include "tests/support/FrontWorld.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::offline;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
+using veil_test::offline;
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST(LastScreen, APictureFileThatWouldHoldTheGameReadsAsNone) {
 
 TEST(LastScreen, ShareWritesTheScreenIntoThePictureAndSharesIt) {
     FrontWorld world(768, 1024, offline());
-    ScreenGL gl(768, 1024);
+    HeadlessScreen gl(768, 1024);
     ASSERT_TRUE(gl.ready());
     writeJpeg(pictureFile(world), 200, 200, 0, 0, 255);
     world.start(LastScreen::scene());

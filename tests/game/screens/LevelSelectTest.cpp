@@ -11,14 +11,14 @@
 #include "game/popups/MoreGamesChoice.h"
 #include "game/popups/RingAlert_MoreGame.h"
 #include "game/shell/state/BuildSettings.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::offline;
+using veil_test::FrontWorld;
+using veil_test::offline;
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/navigation/ScreenManager.h"
-#include "support/FrontWorld.h"
+#include "tests/support/FrontWorld.h"
 
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::offline;
+using veil_test::FrontWorld;
+using veil_test::offline;
 
 namespace {} // namespace
 

@@ -13,17 +13,17 @@
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/web/WebServiceBase.h"
-#include "support/DialogLayout.h"
-#include "support/FrontWorld.h"
-#include "support/LocalWebService.h"
-#include "support/LoopbackListener.h"
+#include "tests/support/DialogLayout.h"
+#include "tests/support/FrontWorld.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/LoopbackListener.h"
 
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 
-using front_test::FrontWorld;
-using front_test::offline;
+using veil_test::FrontWorld;
+using veil_test::offline;
 
 namespace {
 
@@ -315,7 +315,7 @@ TEST(MainScreen, MoreGamesFollowsItsDecisionTable) {
 
 TEST(MainScreen, AServiceThatDoesNotAnswerNeverHoldsUpTheTitle) {
     // It resolves, but its accept queue is full: connects hang until the probe gives up.
-    test_support::LoopbackListener hanging(0);
+    veil_test::LoopbackListener hanging(0);
     ASSERT_TRUE(hanging.fillBacklog());
     WebServiceBase::set(hanging.url());
     {

@@ -1,13 +1,13 @@
 #include "game/shell/desktop/ConnectivityProbe.h"
 #include "game/shell/desktop/ConnectivityWatch.h"
-#include "support/LoopbackListener.h"
+#include "tests/support/LoopbackListener.h"
 
 #include <gtest/gtest.h>
 
 TEST(ConnectivityProbe, AnswersWhenTheServiceListensAndNotOtherwise) {
     std::string closedUrl;
     {
-        test_support::LoopbackListener listener;
+        veil_test::LoopbackListener listener;
         EXPECT_TRUE(webServiceAnswers(listener.url()));
         closedUrl = listener.url();
     }
@@ -16,9 +16,9 @@ TEST(ConnectivityProbe, AnswersWhenTheServiceListensAndNotOtherwise) {
 }
 
 TEST(ConnectivityWatch, KeepsTheLatestAnswerOfTheServiceItWatches) {
-    test_support::LoopbackListener hanging(0);
+    veil_test::LoopbackListener hanging(0);
     ASSERT_TRUE(hanging.fillBacklog());
-    test_support::LoopbackListener listening;
+    veil_test::LoopbackListener listening;
     ConnectivityWatch watch;
     EXPECT_FALSE(watch.answer().has_value());
     watch.probe(hanging.url());

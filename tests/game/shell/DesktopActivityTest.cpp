@@ -4,10 +4,10 @@
 #include "game/shell/java/AdmobHelper.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/web/WebServiceBase.h"
-#include "support/LoopbackListener.h"
-#include "support/ShellWorld.h"
+#include "tests/support/LoopbackListener.h"
+#include "tests/support/ShellWorld.h"
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 TEST(DesktopActivity, AdAvailabilityAnswersOnALaterFrame) {
     for (bool available : {true, false}) {
@@ -72,13 +72,13 @@ TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
         DesktopActivity::Options options;
         options.offline = true;
         ShellWorld world(768, 1024, options);
-        test_support::LoopbackListener service;
+        veil_test::LoopbackListener service;
         WebServiceBase::set(service.url());
         EXPECT_FALSE(AdmobHelper::isInternetConnected()) << "--offline wins";
         WebServiceBase::reset();
     }
     ShellWorld world;
-    auto service = std::make_unique<test_support::LoopbackListener>();
+    auto service = std::make_unique<veil_test::LoopbackListener>();
     WebServiceBase::set(service->url());
     EXPECT_TRUE(AdmobHelper::isInternetConnected()) << "a new service's first question waits for its probe";
     service.reset();
@@ -95,7 +95,7 @@ TEST(DesktopActivity, ConnectivityFollowsTheWebServiceWithACache) {
 }
 
 TEST(DesktopActivity, TheFirstFrameStartsAProbeWhoseAnswerTheFirstQuestionGets) {
-    auto service = std::make_unique<test_support::LoopbackListener>();
+    auto service = std::make_unique<veil_test::LoopbackListener>();
     WebServiceBase::set(service->url());
     {
         ShellWorld world;

@@ -8,11 +8,11 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/BuildSettings.h"
 #include "game/web/WebDocument.h"
-#include "support/ShellWorld.h"
+#include "tests/support/ShellWorld.h"
 
 #include <rapidjson/document.h>
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 TEST(GameDump, WritesTheGameStateAndTheLogsSinceTheStart) {
     ShellWorld world;

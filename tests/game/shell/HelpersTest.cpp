@@ -4,11 +4,11 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/ShellWorld.h"
+#include "tests/support/ShellWorld.h"
 
 #include <set>
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 TEST(Helpers, ShowAdAsksForTheInterstitialFirstThenShowsOrHidesTheBanner) {
     struct Case {

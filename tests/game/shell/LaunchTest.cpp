@@ -4,9 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/TransitionFade.h"
 #include "game/shell/launch/AppDelegate.h"
-#include "support/ShellWorld.h"
+#include "tests/support/ShellWorld.h"
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 TEST(Launch, FactorsAndOrientationAtEachSize) {
     struct Case {

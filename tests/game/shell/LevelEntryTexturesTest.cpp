@@ -6,14 +6,14 @@
 #include "engine/render/TextureCache.h"
 #include "game/screens/LevelSelect.h"
 #include "game/shell/navigation/ScreenManager.h"
-#include "support/FrontWorld.h"
+#include "tests/support/FrontWorld.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-using front_test::FrontWorld;
-using front_test::ScreenGL;
+using veil_test::FrontWorld;
+using veil_test::HeadlessScreen;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(LevelEntryTextures, SecondEntryTakesThePicturesOnlyWhileTheFirstStillShows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrontWorld world;
-        ScreenGL gl(768, 1024);
+        HeadlessScreen gl(768, 1024);
         ASSERT_TRUE(gl.ready());
         world.start(LevelSelect::scene());
         const std::size_t beforeFirst = cache().getFilesLoaded();
@@ -93,7 +93,7 @@ TEST(LevelEntryTextures, PurgeAfterAnEntryLeavesOnlyTheScreensOnStage) {
 
 TEST(LevelEntryTextures, LevelLeftWhileItsPicturesDecodeIsHarmless) {
     FrontWorld world;
-    ScreenGL gl(768, 1024);
+    HeadlessScreen gl(768, 1024);
     ASSERT_TRUE(gl.ready());
     world.start(LevelSelect::scene());
     // Entered and replaced within one frame, twice: the face spa's pictures are dropped mid-decode.

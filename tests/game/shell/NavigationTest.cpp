@@ -5,11 +5,11 @@
 #include "engine/render/TextureCache.h"
 #include "game/shell/navigation/ScreenManager.h"
 #include "game/shell/panel/SettingPanel.h"
-#include "support/ShellWorld.h"
+#include "tests/support/ShellWorld.h"
 
 #include <functional>
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_P(Navigation, EntryWritesItsGlobalsPurgesAndShowsItsScreen) {
     const Case& c = cases()[GetParam()];
     ShellWorld world;
     world.start(ScreenManager::scene());
-    shell_test::writePicture(world.dir() / "assets" / "unused.png", 4);
+    veil_test::writePicture(world.dir() / "assets" / "unused.png", 4);
     ASSERT_NE(eng::TextureCache::getInstance().addImage("unused.png"), nullptr);
     world.frames(1); // past the frame that made it, only the cache holds it
     LevelNumber = SubView = indexScene = kUntouched;

@@ -6,9 +6,9 @@
 #include "engine/render/TextureCache.h"
 #include "game/shell/navigation/RunningLayer.h"
 #include "game/shell/navigation/ScreenManager.h"
-#include "support/ShellWorld.h"
+#include "tests/support/ShellWorld.h"
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 TEST(ScreenFactories, NavigationShowsOnlyAScreenTheLaunchRegistered) {
     ShellWorld world;
@@ -33,7 +33,7 @@ TEST(BackToTheLevelMap, TheTitleAndTheHomeButtonTurnThePageBackTheChainsEndFades
     for (const Case& c : cases) {
         ShellWorld world;
         world.start(ScreenManager::scene());
-        shell_test::writePicture(world.dir() / "assets" / "unused.png", 4);
+        veil_test::writePicture(world.dir() / "assets" / "unused.png", 4);
         ASSERT_NE(eng::TextureCache::getInstance().addImage("unused.png"), nullptr);
         world.frames(1);
         LevelNumber = SubView = 77;

@@ -21,12 +21,12 @@
 #include "game/shell/state/BuildSettings.h"
 #include "game/shell/ui/Helpers.h"
 #include "game/web/WebServiceBase.h"
-#include "support/LocalWebService.h"
-#include "support/ShellWorld.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/ShellWorld.h"
 
 #include <functional>
 
-using shell_test::ShellWorld;
+using veil_test::ShellWorld;
 
 namespace {
 

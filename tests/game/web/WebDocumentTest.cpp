@@ -5,9 +5,9 @@
 #include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
-#include "engine/support/TempFolder.h"
-#include "support/LocalWebService.h"
-#include "support/ProgressiveJpeg.h"
+#include "tests/engine/support/TempFolder.h"
+#include "tests/support/LocalWebService.h"
+#include "tests/support/ProgressiveJpeg.h"
 
 #include <filesystem>
 #include <fstream>
@@ -87,7 +87,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    testing_support::TempFolder folder_;
+    veil_test::TempFolder folder_;
     std::unique_ptr<LocalWebService> web_;
     eng::HttpOwner owner_;
 };

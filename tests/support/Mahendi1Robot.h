@@ -4,9 +4,9 @@
 // every place from the view's own sprites so that any screen size works.
 #include <cmath>
 
-#include "SpaRobotMoves.h"
 #include "game/levels/mehndi_makeup/Mahendi1.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SpaRobotMoves.h"
 
 namespace veil_test {
 

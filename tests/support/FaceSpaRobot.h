@@ -4,9 +4,9 @@
 // lets go.
 #include <vector>
 
-#include "SpaRobotMoves.h"
 #include "game/levels/spa/FaceSpa.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SpaRobotMoves.h"
 
 namespace veil_test {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "SpaRobotMoves.h"
 #include "game/levels/spa/LimbSpa.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SpaRobotMoves.h"
 
 namespace veil_test {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/Node.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace veil_test {
 

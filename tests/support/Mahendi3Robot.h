@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "SpaRobotMoves.h"
 #include "game/levels/mehndi_makeup/Mahendi3.h"
-#include "support/ScriptedPlayer.h"
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SpaRobotMoves.h"
 
 namespace veil_test {
 
