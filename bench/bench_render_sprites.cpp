@@ -1,11 +1,11 @@
 // One frame of many sprites on the headless context: time per frame and the draw calls it takes.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/DirectorRendering.h"
-#include "engine/host/HeadlessGL.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/HeadlessScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,15 +31,15 @@ eng::Texture2D* solidTexture(int index) {
 
 // state.range(0) sprites, drawn from state.range(1) textures in turn (1 = every sprite shares one).
 void BM_DrawSpriteFrame(benchmark::State& state) {
-    std::string error;
-    auto gl = eng::HeadlessGL::create(768, 1024, &error);
-    if (!gl) {
-        state.SkipWithError(error.c_str());
+    veil_test::HeadlessScreen headless(768, 1024);
+    if (!headless.ready()) {
+        state.SkipWithError(headless.error().c_str());
         return;
     }
     {
-        eng::Renderer renderer;
-        const eng::RenderTarget screen = gl->screen().target();
+        eng::Renderer& renderer = headless.renderer();
+        renderer.setCountingStats(false);
+        const eng::RenderTarget screen = headless.target();
         std::vector<eng::RefPtr<eng::Texture2D>> textures;
         for (int i = 0; i < state.range(1); ++i)
             textures.emplace_back(solidTexture(static_cast<int>(i)));

@@ -23,10 +23,8 @@ public:
     HeadlessScreen(int width, int height) {
         gl_ = eng::HeadlessGL::create(width, height, &error_);
         if (!gl_) return;
-        renderer_ = std::make_unique<eng::Renderer>();
-        renderer_->setCountingStats(true); // the tests read the frames' counts
         target_ = gl_->screen().target();
-        drawEveryFrame(true);
+        makeRenderer();
     }
     ~HeadlessScreen() {
         eng::Director::getInstance()->reset();
@@ -45,6 +43,14 @@ public:
     eng::HeadlessGL& gl() const { return *gl_; }
     eng::Renderer& renderer() const { return *renderer_; }
     const eng::RenderTarget& target() const { return target_; }
+    // The context without a renderer (nothing can go to the GPU), and a fresh renderer on it.
+    void dropRenderer() { renderer_.reset(); }
+    eng::Renderer& makeRenderer() {
+        renderer_ = std::make_unique<eng::Renderer>();
+        renderer_->setCountingStats(true); // the tests read the frames' counts
+        drawEveryFrame(everyFrame_);
+        return *renderer_;
+    }
 
     // Off: the director draws nothing (long plays on large screens draw only for the screenshots; render
     // textures still draw into themselves). On: every frame is drawn.

@@ -3,6 +3,7 @@
 
 #include "engine/host/HeadlessGL.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/HeadlessScreen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,23 +54,20 @@ protected:
     static constexpr int kHeight = 64;
 
     void SetUp() override {
-        std::string error;
-        gl = eng::HeadlessGL::create(kWidth, kHeight, &error);
-        ASSERT_TRUE(gl) << error;
-        renderer = std::make_unique<eng::Renderer>();
-        renderer->setCountingStats(true);
-        screen = gl->screen().target();
+        headless = std::make_unique<HeadlessScreen>(kWidth, kHeight);
+        ASSERT_TRUE(headless->ready()) << headless->error();
+        gl = &headless->gl();
+        renderer = &headless->renderer();
+        screen = headless->target();
         renderer->beginFrame(screen);
         renderer->clear(0, 0, 0, 1);
     }
-    void TearDown() override {
-        renderer.reset();
-        gl.reset();
-    }
+    void TearDown() override { headless.reset(); }
     Pixel at(int x, int y) { return pixelAt(gl->readPixels(), kWidth, kHeight, x, y); }
 
-    std::unique_ptr<eng::HeadlessGL> gl;
-    std::unique_ptr<eng::Renderer> renderer;
+    std::unique_ptr<HeadlessScreen> headless; // the tests' one headless screen
+    eng::HeadlessGL* gl = nullptr;
+    eng::Renderer* renderer = nullptr;
     eng::RenderTarget screen;
 };
 

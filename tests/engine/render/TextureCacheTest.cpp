@@ -82,13 +82,13 @@ TEST_F(TextureCacheTest, PurgeRemovesOnlyTexturesNobodyElseHolds) {
 }
 
 TEST_F(TextureCacheTest, TextureMadeBeforeTheRendererUploadsPremultipliedOnFirstDraw) {
-    renderer.reset(); // no renderer: nothing can go to the GPU yet
+    headless->dropRenderer(); // no renderer: nothing can go to the GPU yet
     eng::Image image;
     ASSERT_TRUE(image.initWithRGBA(1, 1, {255, 255, 255, 128}));
     eng::RefPtr<eng::Texture2D> texture = eng::Texture2D::createWithImage(image);
     EXPECT_EQ(texture->getName(), 0u);
 
-    renderer = std::make_unique<eng::Renderer>();
+    renderer = &headless->makeRenderer();
     renderer->beginFrame(screen);
     renderer->clear(0, 0, 0, 1);
     ASSERT_NE(texture->getName(), 0u);
