@@ -66,7 +66,7 @@ PictureDecoder& PictureDecoder::getInstance() {
 }
 
 PictureDecoder::PictureDecoder() {
-    // A level's build asks for dozens of pictures at once; at most four workers, so that the software
+    // A scene's build asks for dozens of pictures at once; at most four workers, so that the software
     // renderer's own threads keep the other cores.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned count = std::clamp(cores - 1, 1u, 4u);

@@ -378,7 +378,7 @@ const RenderTarget& Renderer::currentTarget() const {
 void Renderer::pushTarget(const RenderTarget& target) {
     render();
     if (targets_.empty() && screen_.viewportWidth == 0) {
-        // No frame has begun (a render texture drawn while a level is being built): come back to whatever
+        // No frame has begun (a render texture drawn while a scene is being built): come back to whatever
         // framebuffer and viewport were bound.
         GLint binding = 0;
         GLint viewport[4] = {0, 0, 0, 0};

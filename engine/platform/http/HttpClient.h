@@ -3,7 +3,7 @@
 // CurlHttpClient (libcurl on a worker thread) and FakeHttpClient (tests answer requests by hand).
 //
 // A completion is never delivered for a cancelled request, nor when the request's owner has gone:
-// an object that sends requests keeps an HttpOwner member and passes its token, so a pop-up removed
+// an object that sends requests keeps an HttpOwner member and passes its token, so a node removed
 // while its request ran is never called back.
 #include <cstdint>
 #include <functional>

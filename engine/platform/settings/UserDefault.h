@@ -1,5 +1,5 @@
 #pragma once
-// The persistent key-value settings store. Reads come from an in-memory map (levels poll dozens of
+// The persistent key-value settings store. Reads come from an in-memory map (scenes poll dozens of
 // keys every frame); writes change the map at once and reach the file in the writable folder through
 // an atomic whole-file write, so a crash leaves either the old or the new store on disk.
 //
