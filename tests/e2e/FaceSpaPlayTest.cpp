@@ -15,6 +15,7 @@
 #include "game/shell/state/PraiseClips.h"
 #include "tests/support/FaceSpaRobot.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/ScreenSize.h"
 
 namespace {
@@ -26,15 +27,12 @@ using veil_test::ScriptedPlayer;
 using Screen = veil_test::ScreenSize;
 using veil_test::sizeName;
 
-class FaceSpaPlay : public testing::TestWithParam<Screen> {
+class FaceSpaPlay : public veil_test::LevelPlay<> {
 protected:
+    FaceSpaPlay() : LevelPlay("face_spa", 2024) {}
     void SetUp() override {
-        game = std::make_unique<HeadlessGame>(GetParam().width, GetParam().height, 2024);
-        ASSERT_TRUE(game->ready()) << game->error();
-        player = std::make_unique<ScriptedPlayer>(*game);
-        // The screen is drawn for the screenshots (and every frame of the soap stroke below); render
-        // textures always draw.
-        game->setDrawEveryFrame(false);
+        // The screen is drawn for the screenshots (and every frame of the soap stroke below).
+        startPlay();
         // Entered as the level map enters it: the level number, then a 1.5 s fade.
         eng::Director::getInstance()->runWithScene(eng::Scene::create());
         player->frames(1);
@@ -49,12 +47,7 @@ protected:
     }
     void TearDown() override {
         robot.reset();
-        player.reset();
-        game.reset();
-    }
-
-    void shot(const std::string& name) {
-        EXPECT_EQ(game->shot("face_spa_" + sizeName(GetParam()) + "_" + name + ".png"), "");
+        endPlay();
     }
     // Shows the Next panel and taps it: the real phase change, without playing the phase before.
     void skipToPhase(int phase) {
@@ -110,8 +103,6 @@ protected:
         player->wait(1.3);
     }
 
-    std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<ScriptedPlayer> player;
     std::unique_ptr<FaceSpaRobot> robot;
     FaceSpa* level = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "game/shell/state/Globals.h"
 #include "tests/support/HairSpaRobot.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/ScreenSize.h"
 
 namespace {
@@ -29,13 +30,11 @@ double now() {
     return eng::Director::getInstance()->getTotalTime();
 }
 
-class HairSpaPlay : public testing::TestWithParam<Screen> {
+class HairSpaPlay : public veil_test::LevelPlay<> {
 protected:
+    HairSpaPlay() : LevelPlay("hair_spa", 2025) {}
     void SetUp() override {
-        game = std::make_unique<HeadlessGame>(GetParam().width, GetParam().height, 2025);
-        ASSERT_TRUE(game->ready()) << game->error();
-        game->drawOnlyForShots();
-        player = std::make_unique<ScriptedPlayer>(*game);
+        startPlay();
         LevelNumber = 2;
         eng::Director::getInstance()->runWithScene(HairSpa::scene());
         player->frames(1);
@@ -47,12 +46,7 @@ protected:
     }
     void TearDown() override {
         robot.reset();
-        player.reset();
-        game.reset();
-    }
-
-    void shot(const std::string& name) {
-        EXPECT_EQ(game->shot("hair_spa_" + sizeName(GetParam()) + "_" + name + ".png"), "");
+        endPlay();
     }
     bool nextPanelShows() const { return level->nextPanel()->isVisible(); }
     int opacity(int tool) const { return level->tool(tool)->getOpacity(); }
@@ -119,8 +113,6 @@ protected:
         nextPhase(1);
     }
 
-    std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<ScriptedPlayer> player;
     std::unique_ptr<HairSpaRobot> robot;
     HairSpa* level = nullptr;
 };

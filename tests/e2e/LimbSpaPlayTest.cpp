@@ -21,6 +21,7 @@
 #include "game/shell/state/Globals.h"
 #include "game/shell/state/PraiseClips.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/LimbSpaRobot.h"
 #include "tests/support/ScreenSize.h"
 
@@ -63,16 +64,19 @@ int praiseCount() {
     return n;
 }
 
-class LimbSpaPlay : public testing::TestWithParam<Param> {
+class LimbSpaPlay : public veil_test::LevelPlay<Param> {
 protected:
+    LimbSpaPlay() : LevelPlay("", 2026) {}
     const LimbCase& limbCase() const { return std::get<0>(GetParam()); }
-    const Screen& screen() const { return std::get<1>(GetParam()); }
+    // "hand_spa" or "leg_spa".
+    std::string shotPrefix() const override {
+        std::string lower = limbCase().name;
+        lower[0] = char(std::tolower(lower[0]));
+        return lower + "_spa";
+    }
 
     void SetUp() override {
-        game = std::make_unique<HeadlessGame>(screen().width, screen().height, 2026);
-        ASSERT_TRUE(game->ready()) << game->error();
-        game->drawOnlyForShots();
-        player = std::make_unique<ScriptedPlayer>(*game);
+        startPlay();
         LevelNumber = limbCase().levelNumber;
         openedAt = now();
         eng::Director::getInstance()->runWithScene(limbCase().scene());
@@ -83,15 +87,8 @@ protected:
     }
     void TearDown() override {
         robot.reset();
-        player.reset();
-        game.reset();
+        endPlay();
         RingIndex = 0;
-    }
-
-    void shot(const std::string& name) {
-        std::string lower = limbCase().name;
-        lower[0] = char(std::tolower(lower[0]));
-        EXPECT_EQ(game->shot(lower + "_spa_" + veil_test::sizeName(screen()) + "_" + name + ".png"), "");
     }
     int opacity(int tool) const { return level->tool(tool)->getOpacity(); }
     const LevelScale& scale() const { return level->levelScale(); }
@@ -218,8 +215,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<ScriptedPlayer> player;
     std::unique_ptr<LimbSpaRobot> robot;
     LimbSpa* level = nullptr;
     double openedAt = 0;

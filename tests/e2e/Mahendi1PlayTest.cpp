@@ -13,6 +13,7 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/Mahendi1Robot.h"
 #include "tests/support/ScreenSize.h"
 
@@ -43,16 +44,14 @@ int javaCalls(const std::string& method) {
     return n;
 }
 
-class Mahendi1Play : public testing::TestWithParam<Screen> {
+class Mahendi1Play : public veil_test::LevelPlay<> {
 protected:
+    Mahendi1Play() : LevelPlay("mahendi1", 2026) {}
     void SetUp() override {
-        game = std::make_unique<HeadlessGame>(GetParam().width, GetParam().height, 2026);
-        ASSERT_TRUE(game->ready()) << game->error();
-        game->drawOnlyForShots();
+        startPlay();
         // Sounds carry the game time they were played at.
         veil_test::recordAudioWithGameTime();
         DesktopActivity::install({});
-        player = std::make_unique<ScriptedPlayer>(*game);
         // Entered as the hand-and-leg spa's Next enters it: the level and view numbers, then a 1.5 s fade.
         eng::Director::getInstance()->runWithScene(eng::Scene::create());
         player->frames(1);
@@ -67,14 +66,9 @@ protected:
     }
     void TearDown() override {
         robot.reset();
-        player.reset();
-        game.reset();
+        endPlay();
         DesktopActivity::uninstall();
         eng::AudioEngine::setFactory({});
-    }
-
-    void shot(const std::string& name) {
-        EXPECT_EQ(game->shot("mahendi1_" + sizeName(GetParam()) + "_" + name + ".png"), "");
     }
     eng::Sprite* part(Part p) const { return level->sprite(p); }
     int opacity(Part p) const { return part(p)->getOpacity(); }
@@ -101,8 +95,6 @@ protected:
         ASSERT_TRUE(robot->waitArmed(step, 12)) << "step " << step;
     }
 
-    std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<ScriptedPlayer> player;
     std::unique_ptr<Mahendi1Robot> robot;
     Mahendi1* level = nullptr;
     int played = 0; // the last step delivered

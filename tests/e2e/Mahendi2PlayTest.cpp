@@ -14,6 +14,7 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/ScreenSize.h"
 #include "tests/support/SpaRobotMoves.h"
 
@@ -25,20 +26,15 @@ using veil_test::worldPosition;
 
 using Screen = veil_test::ScreenSize;
 
-class Mahendi2Play : public testing::TestWithParam<Screen> {
+class Mahendi2Play : public veil_test::LevelPlay<> {
 protected:
+    Mahendi2Play() : LevelPlay("mahendi2", 5) {}
     void SetUp() override {
-        game = std::make_unique<HeadlessGame>(GetParam().width, GetParam().height, 5);
-        ASSERT_TRUE(game->ready()) << game->error();
-        game->drawOnlyForShots();
-        player = std::make_unique<ScriptedPlayer>(*game);
+        startPlay();
         LevelNumber = 5;
         SubView = 2;
     }
-    void TearDown() override {
-        player.reset();
-        game.reset();
-    }
+    void TearDown() override { endPlay(); }
 
     // A fresh visit of the view, on screen from the next frame; `settle` waits for touch to come on.
     void enter(bool settle = true) {
@@ -70,8 +66,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<HeadlessGame> game;
-    std::unique_ptr<ScriptedPlayer> player;
     Mahendi2* view = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "game/shell/panel/SettingPanel.h"
 #include "game/shell/state/Globals.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/Mahendi3Robot.h"
 #include "tests/support/ScreenSize.h"
 
@@ -40,25 +41,22 @@ bool shows(const eng::Sprite* sprite, const std::string& picture) {
     return sprite->getTexture()->getPath().find(picture) != std::string::npos;
 }
 
-class Mahendi3Play : public testing::TestWithParam<Screen> {
+class Mahendi3Play : public veil_test::LevelPlay<> {
 protected:
+    Mahendi3Play() : LevelPlay("mahendi3", 2026) {}
     void SetUp() override {
-        game = std::make_unique<HeadlessGame>(GetParam().width, GetParam().height, 2026);
-        ASSERT_TRUE(game->ready()) << game->error();
-        game->drawOnlyForShots();
+        startPlay();
         // The sound log carries the game time.
         eng::AudioEngine::end();
         veil_test::recordAudioWithGameTime();
         DesktopActivity::Options options;
         options.initGameAtStart = false;
         activity = DesktopActivity::install(options);
-        player = std::make_unique<ScriptedPlayer>(*game);
     }
     void TearDown() override {
         robot.reset();
-        player.reset();
         DesktopActivity::uninstall();
-        game.reset();
+        endPlay();
         eng::AudioEngine::setFactory({});
     }
 
@@ -80,9 +78,6 @@ protected:
                                                 float(GetParam().height));
     }
 
-    void shot(const std::string& name) {
-        EXPECT_EQ(game->shot("mahendi3_" + sizeName(GetParam()) + "_" + name + ".png"), "");
-    }
     int opacity(int tool) const { return level->tool(tool)->getOpacity(); }
     int doneCheckpoints() const {
         int n = 0;
@@ -109,9 +104,7 @@ protected:
         return image;
     }
 
-    std::unique_ptr<HeadlessGame> game;
     DesktopActivity* activity = nullptr;
-    std::unique_ptr<ScriptedPlayer> player;
     std::unique_ptr<Mahendi3Robot> robot;
     Mahendi3* level = nullptr;
 };
