@@ -275,17 +275,18 @@ void print(const Row& row) {
     std::fflush(stdout);
 }
 
-// The textures a frame may sample, with their sizes: the cache's pictures, the render textures of the
-// running scene, the renderer's white.
+// The textures a frame may sample, with their sizes: the cache's pictures drawn so far (the others are
+// not decoded, and asking their names would decode them), the render textures of the running scene, the
+// renderer's white.
 std::map<GLuint, std::pair<int, int>> textureSizes(eng::Renderer& renderer) {
     std::map<GLuint, std::pair<int, int>> sizes;
     auto& cache = eng::TextureCache::getInstance();
     for (const std::string& key : cache.getKeys())
-        if (eng::Texture2D* t = cache.getTextureForKey(key))
+        if (eng::Texture2D* t = cache.getTextureForKey(key); t && t->isUploaded())
             sizes[t->getName()] = {t->getPixelsWide(), t->getPixelsHigh()};
     std::function<void(const eng::Node*)> walk = [&](const eng::Node* node) {
         if (auto* sprite = dynamic_cast<const eng::Sprite*>(node))
-            if (eng::Texture2D* t = sprite->getTexture())
+            if (eng::Texture2D* t = sprite->getTexture(); t && t->isUploaded())
                 sizes[t->getName()] = {t->getPixelsWide(), t->getPixelsHigh()};
         for (const eng::Node* child : node->getChildren())
             walk(child);
@@ -530,12 +531,11 @@ void coldStart() {
 Entry enter(Screen& screen, const Level& level) {
     Entry entry;
     auto* director = eng::Director::getInstance();
-    const std::size_t filesBefore = eng::TextureCache::getInstance().getFilesLoaded();
+    const std::size_t decodedBefore = eng::Texture2D::picturesDecoded();
     screen.setDrawing(true);
     const auto start = Clock::now();
     level.enter();
     entry.create = msSince(start);
-    entry.decoded = eng::TextureCache::getInstance().getFilesLoaded() - filesBefore;
     frames(1);
     entry.build = msSince(start);
     constexpr auto kFrame = std::chrono::microseconds(16667);
@@ -551,6 +551,7 @@ Entry enter(Screen& screen, const Level& level) {
             break;
         }
     }
+    entry.decoded = eng::Texture2D::picturesDecoded() - decodedBefore;
     screen.setDrawing(false);
     return entry;
 }
@@ -762,7 +763,7 @@ int main() {
         "\nLevel entries from the level map: cold (pictures purged, files dropped from the page cache), "
         "warm (pictures purged, files cached) and on a second visit (ms; create = the route's call, "
         "build = that and the rest of its frame, shown = the first frame that draws the level; the "
-        "frames between go at 60 per second; medians of three; decod = pictures read)\n");
+        "frames between go at 60 per second; medians of three; decod = pictures decoded by then)\n");
     std::printf("%-22s %11s %7s %7s %7s %6s %7s %7s %7s %6s %7s %7s %7s %6s\n", "level", "size", "create",
                 "build", "shown", "decod", "createW", "buildW", "shownW", "decodW", "create2", "build2",
                 "shown2", "decod2");

@@ -10,7 +10,12 @@ namespace eng {
 
 namespace {
 std::atomic<std::size_t> renderTargetBytes{0};
+std::atomic<std::size_t> decodesStarted{0};
 } // namespace
+
+std::size_t Texture2D::picturesDecoded() {
+    return decodesStarted.load();
+}
 
 std::size_t Texture2D::liveRenderTargetBytes() {
     return renderTargetBytes.load();
@@ -38,6 +43,16 @@ Texture2D* Texture2D::createDecoding(int pixelsWide, int pixelsHigh,
     texture->width_ = pixelsWide;
     texture->height_ = pixelsHigh;
     texture->decoding_ = std::move(job);
+    ++decodesStarted;
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createEncoded(int pixelsWide, int pixelsHigh, std::vector<std::uint8_t> fileBytes) {
+    auto* texture = new Texture2D();
+    texture->width_ = pixelsWide;
+    texture->height_ = pixelsHigh;
+    texture->encoded_ = std::move(fileBytes);
     texture->autorelease();
     return texture;
 }
@@ -86,6 +101,11 @@ Texture2D::~Texture2D() {
 
 GLuint Texture2D::getName() {
     if (name_ || !Renderer::current()) return name_;
+    if (!encoded_.empty()) {
+        decoding_ = PictureDecoder::getInstance().decode(std::move(encoded_));
+        encoded_ = {};
+        ++decodesStarted;
+    }
     if (decoding_) takeDecodedPixels();
     if (pending_.empty()) return name_;
     glGenTextures(1, &name_);

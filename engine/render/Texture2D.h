@@ -24,6 +24,9 @@ public:
     // for at the upload; a picture that turns out to be damaged past its header stays transparent.
     static Texture2D* createDecoding(int pixelsWide, int pixelsHigh,
                                      std::shared_ptr<PictureDecoder::Job> job);
+    // Autoreleased: a texture of the given size (from the file's header) whose file bytes are decoded only
+    // when it is first drawn, so that a picture never shown costs its file's bytes, not its pixels.
+    static Texture2D* createEncoded(int pixelsWide, int pixelsHigh, std::vector<std::uint8_t> fileBytes);
     // A texture that a framebuffer draws into (render textures): needs a current GL context. Its rows are
     // stored bottom first, as GL draws them.
     static Texture2D* createRenderTarget(int pixelsWide, int pixelsHigh, std::string* error = nullptr);
@@ -32,6 +35,8 @@ public:
     // The bytes (four a pixel) of the render targets alive now: what render textures hold beside the
     // cache's pictures.
     static std::size_t liveRenderTargetBytes();
+    // The pictures whose file bytes have gone to the decoder so far, in this process.
+    static std::size_t picturesDecoded();
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
@@ -40,8 +45,8 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
     bool isRowsBottomFirst() const { return rowsBottomFirst_; }
 
-    // The GL name, uploading the pixels first if they are still waiting (or still being decoded). 0 while
-    // no renderer exists.
+    // The GL name, uploading the pixels first if they are still waiting (or still being decoded, or not yet
+    // decoded). 0 while no renderer exists.
     GLuint getName();
     // Whether the pixels have gone to the GPU.
     bool isUploaded() const { return name_ != 0; }
@@ -68,6 +73,7 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pending_; // premultiplied RGBA, top row first, until uploaded
     std::shared_ptr<PictureDecoder::Job> decoding_;
+    std::vector<std::uint8_t> encoded_; // the file, until first drawn
     PixelBox visible_;
     bool visibleKnown_ = false;
     GLuint name_ = 0;

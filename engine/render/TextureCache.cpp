@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/platform/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/render/PictureDecoder.h"
 
 namespace eng {
 
@@ -25,9 +24,8 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
             log("texture cache: cannot load %s: %s", fileName.c_str(), error.c_str());
         return nullptr;
     }
-    // The header gives the size the sprites are laid out with; the pixels follow on a worker thread.
-    Texture2D* texture =
-        Texture2D::createDecoding(width, height, PictureDecoder::getInstance().decode(std::move(bytes)));
+    // The header gives the size the sprites are laid out with; the pixels are decoded once it is drawn.
+    Texture2D* texture = Texture2D::createEncoded(width, height, std::move(bytes));
     texture->setPath(fileName);
     textures_[fileName] = texture;
     ++filesLoaded_;

@@ -20,7 +20,7 @@ public:
 
     // Loads the file (found through the resource search paths) once and returns the same texture
     // afterwards; null when the file is missing or its header is no picture's (logged the first time
-    // only). The texture has the header's size at once; its pixels are decoded on a worker thread.
+    // only). The texture has the header's size at once; its pixels are decoded the first time it is drawn.
     Texture2D* addImage(const std::string& fileName);
     // Makes a texture of an in-memory image under a key (replacing an earlier one of that key).
     Texture2D* addImage(const Image& image, const std::string& key);
@@ -33,8 +33,8 @@ public:
     void removeAllTextures();
 
     std::size_t getTextureCount() const { return textures_.size(); }
-    // Picture files read and sent to the decoder so far (the misses that found a picture): what a scene's
-    // build cost in decoding.
+    // Picture files read so far (the misses that found a picture): what a scene's build cost in reading.
+    // Their decoding waits for their first draw (Texture2D::picturesDecoded counts it).
     std::size_t getFilesLoaded() const { return filesLoaded_; }
     std::vector<std::string> getKeys() const;
 

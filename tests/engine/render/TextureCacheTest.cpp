@@ -164,3 +164,22 @@ TEST_F(TextureCacheTest, DecodesStillRunningWhenTheirTexturesGoAreHarmless) {
     renderer->endFrame();
     EXPECT_THAT(at(32, 32), NearPixel(Pixel{0, 255, 0, 255}, 0));
 }
+
+// A picture is laid out from its header at once but decoded only when it is first drawn: one never shown
+// costs no pixels.
+TEST_F(TextureCacheTest, PictureIsDecodedOnlyWhenFirstDrawn) {
+    const std::size_t before = eng::Texture2D::picturesDecoded();
+    eng::Texture2D* shown = cache.addImage(writePicture(dir, "shown.png", {0, 0, 255, 255}, 2, 2));
+    eng::Texture2D* never = cache.addImage(writePicture(dir, "never.png", {255, 0, 0, 255}, 3, 2));
+    ASSERT_TRUE(shown && never);
+    EXPECT_EQ(never->getPixelsWide(), 3);
+    EXPECT_EQ(eng::Texture2D::picturesDecoded(), before);
+
+    renderer->beginFrame(screen);
+    renderer->clear(0, 0, 0, 1);
+    renderer->addQuad(wholeScreen(), shown->getName(), eng::BlendFunc::premultiplied(), 0);
+    renderer->endFrame();
+    EXPECT_THAT(at(10, 10), NearPixel(Pixel{0, 0, 255, 255}, 0));
+    EXPECT_EQ(eng::Texture2D::picturesDecoded(), before + 1);
+    EXPECT_FALSE(never->isUploaded());
+}
