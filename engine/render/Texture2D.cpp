@@ -99,13 +99,16 @@ Texture2D::~Texture2D() {
     }
 }
 
+void Texture2D::startDecoding() {
+    if (encoded_.empty()) return;
+    decoding_ = PictureDecoder::getInstance().decode(std::move(encoded_));
+    encoded_ = {};
+    ++decodesStarted;
+}
+
 GLuint Texture2D::getName() {
     if (name_ || !Renderer::current()) return name_;
-    if (!encoded_.empty()) {
-        decoding_ = PictureDecoder::getInstance().decode(std::move(encoded_));
-        encoded_ = {};
-        ++decodesStarted;
-    }
+    startDecoding();
     if (decoding_) takeDecodedPixels();
     if (pending_.empty()) return name_;
     glGenTextures(1, &name_);

@@ -48,6 +48,9 @@ public:
     // The GL name, uploading the pixels first if they are still waiting (or still being decoded, or not yet
     // decoded). 0 while no renderer exists.
     GLuint getName();
+    // Sends a picture still held as its file's bytes to the decoder without waiting for it: for a picture
+    // about to be shown, so that several decode side by side (getName waits for it).
+    void startDecoding();
     // Whether the pixels have gone to the GPU.
     bool isUploaded() const { return name_ != 0; }
     // The part of the picture that is not wholly transparent, known once its pixels are (after getName());

@@ -1,5 +1,6 @@
 #include "game/levels/common/Eraser.h"
 
+#include "engine/scene/PicturePrefetch.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -43,6 +44,9 @@ void Eraser::placeCheckpoints(const DesignPoint* table, const LevelScale& scale)
 void Eraser::snapshot(std::initializer_list<eng::Node*> look) {
     canvas_->setVisible(true);
     canvas_->clear(0, 0, 0, 1);
+    // The layers' pictures decode side by side; the draw below waits for them.
+    for (eng::Node* node : look)
+        eng::prefetchPictures(*node, visible_);
     canvas_->begin();
     for (eng::Node* node : look)
         canvas_->drawNode(node);

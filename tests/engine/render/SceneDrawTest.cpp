@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/PicturePrefetch.h"
 #include "engine/scene/Sprite.h"
 
 #include "tests/engine/render/PictureFiles.h"
@@ -325,5 +326,35 @@ TEST_F(SceneDrawTest, ASpriteThatCannotShowLeavesItsPictureUnsent) {
         drawFrame();
         EXPECT_TRUE(sprite->getTexture()->isUploaded());
         EXPECT_THAT(at(12, 12), NearPixel(kRed, 0));
+    }
+}
+
+// The pictures a tree is about to show start decoding together; those of sprites hidden, transparent or
+// off the screen (inside a parent that moves them off) wait for their first draw.
+TEST_F(SceneDrawTest, PrefetchStartsDecodingOnlyThePicturesThatCanShow) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::Sprite&)> set;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"on the screen", [](eng::Sprite&) {}, true},
+        {"hidden", [](eng::Sprite& s) { s.setVisible(false); }, false},
+        {"under a hidden parent", [](eng::Sprite& s) { s.getParent()->setVisible(false); }, false},
+        {"wholly transparent", [](eng::Sprite& s) { s.setOpacity(0); }, false},
+        {"moved off by its parent", [](eng::Sprite& s) { s.getParent()->setPosition(-100, 0); }, false},
+        {"half on the screen", [](eng::Sprite& s) { s.setPosition(60, 60); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root->removeAllChildren();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::Node* parent = eng::Node::create();
+        root->addChild(parent);
+        eng::Sprite* sprite = place(red, 10, 10, parent);
+        c.set(*sprite);
+        const std::size_t before = eng::Texture2D::picturesDecoded();
+        eng::prefetchPictures(*root, eng::Size(64, 64));
+        EXPECT_EQ(eng::Texture2D::picturesDecoded() - before, c.decodes ? 1u : 0u);
     }
 }
