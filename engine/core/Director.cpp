@@ -11,6 +11,7 @@
 #include "engine/core/TransitionScene.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/InputRouter.h"
+#include "engine/scene/PicturePrefetch.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -101,6 +102,11 @@ void Director::replaceScene(Scene* scene) {
     if (!scene || ending_) return;
     dropPendingScene(scene);
     nextScene_ = scene;
+    // The new scene's pictures start decoding on the workers now, while the route's call and its frame go
+    // on, rather than when its first draw needs them.
+    auto* transition = dynamic_cast<TransitionScene*>(scene);
+    if (Scene* coming = transition ? transition->getInScene() : scene)
+        prefetchPictures(*coming, visibleSize_);
 }
 
 namespace {

@@ -14,8 +14,8 @@ void prefetch(const Node& node, const AffineTransform& parentToWorld, const Rect
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         const Size size = sprite->getContentSize();
         Texture2D* texture = sprite->getTexture();
-        if (texture && sprite->getDisplayedOpacity() > 0 &&
-            nodeToWorld.apply(Rect(0, 0, size.width, size.height)).intersectsRect(screen))
+        // A transparent sprite still counts: levels fade their pictures in from nothing.
+        if (texture && nodeToWorld.apply(Rect(0, 0, size.width, size.height)).intersectsRect(screen))
             texture->startDecoding();
     }
     for (const Node* child : node.getChildren())

@@ -128,3 +128,28 @@ TEST_F(DirectorDrawTest, PurgeKeepsTexturesThatNodesOrGlobalsHold) {
     EXPECT_NE(cache.getTextureForKey(global), nullptr);
     EXPECT_EQ(cache.getTextureForKey(gone), nullptr);
 }
+
+// A scene asked for starts decoding the pictures it will show at the route's call, with or without a
+// transition, so they decode while the frame goes on; a hidden picture still waits for a draw.
+TEST_F(DirectorDrawTest, AskingForASceneStartsDecodingThePicturesItShows) {
+    for (const bool fade : {false, true}) {
+        SCOPED_TRACE(fade ? "through a fade" : "at once");
+        veil_test::TempFolder dir;
+        eng::Scene* scene = eng::Scene::create();
+        eng::Sprite* shown = eng::Sprite::create(veil_test::writeSolidPicture(dir, "shown.png", 4, 4, kRed));
+        shown->setPosition(10, 10);
+        shown->setOpacity(0); // about to fade in
+        scene->addChild(shown);
+        eng::Sprite* hidden =
+            eng::Sprite::create(veil_test::writeSolidPicture(dir, "hidden.png", 4, 4, kBlue));
+        hidden->setVisible(false);
+        scene->addChild(hidden);
+        const std::size_t before = eng::Texture2D::picturesDecoded();
+        director->replaceScene(fade ? eng::TransitionFade::create(1.0f, scene) : scene);
+        EXPECT_EQ(eng::Texture2D::picturesDecoded() - before, 1u);
+        director->mainLoop(1.0f / 60);
+        EXPECT_EQ(eng::Texture2D::picturesDecoded() - before, 1u);
+        director->reset();
+        eng::TextureCache::getInstance().removeAllTextures();
+    }
+}

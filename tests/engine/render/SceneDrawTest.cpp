@@ -329,8 +329,9 @@ TEST_F(SceneDrawTest, ASpriteThatCannotShowLeavesItsPictureUnsent) {
     }
 }
 
-// The pictures a tree is about to show start decoding together; those of sprites hidden, transparent or
-// off the screen (inside a parent that moves them off) wait for their first draw.
+// The pictures a tree is about to show start decoding together, those of sprites about to fade in from
+// transparent too; those of sprites hidden or off the screen (inside a parent that moves them off) wait for
+// their first draw.
 TEST_F(SceneDrawTest, PrefetchStartsDecodingOnlyThePicturesThatCanShow) {
     struct Case {
         const char* name;
@@ -341,7 +342,7 @@ TEST_F(SceneDrawTest, PrefetchStartsDecodingOnlyThePicturesThatCanShow) {
         {"on the screen", [](eng::Sprite&) {}, true},
         {"hidden", [](eng::Sprite& s) { s.setVisible(false); }, false},
         {"under a hidden parent", [](eng::Sprite& s) { s.getParent()->setVisible(false); }, false},
-        {"wholly transparent", [](eng::Sprite& s) { s.setOpacity(0); }, false},
+        {"wholly transparent, about to fade in", [](eng::Sprite& s) { s.setOpacity(0); }, true},
         {"moved off by its parent", [](eng::Sprite& s) { s.getParent()->setPosition(-100, 0); }, false},
         {"half on the screen", [](eng::Sprite& s) { s.setPosition(60, 60); }, true},
     };
