@@ -245,6 +245,8 @@ void settle(Screen& screen, float seconds) {
 }
 
 constexpr int kFramesPerScreen = 21;
+// --census: one round of one frame per screen and no entries nor eraser moves, for the census alone.
+bool censusOnly = false;
 
 void measureScreen(Screen& screen, RawLoop& raw, const std::string& name);
 
@@ -338,9 +340,9 @@ Row measure(Screen& screen, RawLoop& raw, const std::string& name) {
     frames(1);
     // The timed frames draw as the game does, without counting; the census frames below count.
     renderer.setCountingStats(false);
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < (censusOnly ? 1 : kRounds); ++round) {
         std::vector<double> g, e, r;
-        for (int i = 0; i < kFramesPerScreen; ++i) {
+        for (int i = 0; i < (censusOnly ? 1 : kFramesPerScreen); ++i) {
             auto start = Clock::now();
             frames(1);
             const double total = msSince(start);
@@ -618,7 +620,7 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
         // Two more cold and three warm (the level's pictures purged, its files still in the page cache: a
         // decode, not a disk read), each followed by a second visit.
         std::vector<Entry> colds{cold}, warms, agains{again};
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < (censusOnly ? 0 : 5); ++round) {
             if (round < 2) {
                 coldStart();
                 colds.push_back(enter(screen, level));
@@ -637,7 +639,7 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
             }
         }
         cold = medianOf(colds);
-        const Entry warm = medianOf(warms);
+        const Entry warm = warms.empty() ? Entry{} : medianOf(warms);
         again = medianOf(agains);
         char line[240];
         std::snprintf(line, sizeof line,
@@ -748,7 +750,15 @@ void eraserMoves() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--census") {
+            censusOnly = true;
+        } else {
+            std::fprintf(stderr, "usage: bench_screens [--census]\n");
+            return 2;
+        }
+    }
     std::printf("Screens of the real game, headless (medians of %d paired frames; game = update + draw + "
                 "finish, raw = the same draw calls in bare GL + finish; overdraw in screens)\n",
                 kFramesPerScreen);
@@ -770,6 +780,6 @@ int main() {
     for (const std::string& line : entries)
         std::printf("%s\n", line.c_str());
 
-    eraserMoves();
+    if (!censusOnly) eraserMoves();
     return 0;
 }

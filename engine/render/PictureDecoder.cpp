@@ -15,30 +15,6 @@ void premultiplyAlpha(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height) {
-    PixelBox box{width, height, 0, 0};
-    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) return {};
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba.data() + std::size_t(y) * std::size_t(width) * 4;
-        int first = 0;
-        while (first < width && row[first * 4 + 3] == 0)
-            ++first;
-        if (first == width) continue;
-        int last = width - 1;
-        while (row[last * 4 + 3] == 0)
-            --last;
-        box.x0 = std::min(box.x0, first);
-        box.x1 = std::max(box.x1, last + 1);
-        box.y0 = std::min(box.y0, y);
-        box.y1 = y + 1;
-    }
-    if (box.empty()) return {};
-    box.opaque = true;
-    for (std::size_t i = 3; box.opaque && i < std::size_t(width) * std::size_t(height) * 4; i += 4)
-        box.opaque = rgba[i] == 255;
-    return box;
-}
-
 bool PictureDecoder::Job::wait(std::vector<std::uint8_t>& premultiplied, PixelBox& visible,
                                std::string& error) {
     std::unique_lock lock(mutex_);

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures decoded and premultiplied on worker threads: a scene's build only reads its files and lays its
 // sprites out, and the pixels are waited for where they are first needed (the upload, on the main thread).
+#include "engine/render/PixelBox.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -16,17 +18,6 @@ namespace eng {
 
 // Premultiplies straight-alpha RGBA in place: every blend downstream works on (c * a, a).
 void premultiplyAlpha(std::vector<std::uint8_t>& rgba);
-
-// The pixels of a picture that are not wholly transparent: columns x0 to x1 - 1, rows y0 to y1 - 1 (row 0
-// at the top); empty when every pixel is. Opaque when every pixel has full alpha (drawn unblended, and it
-// hides what lies under it).
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool opaque = false;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
-PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height);
 
 class PictureDecoder {
 public:

@@ -107,13 +107,6 @@ bool opaqueSourceReplaces(BlendFunc blend) {
            (blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ZERO);
 }
 
-// The axis-aligned rectangle the quad is, in either winding.
-bool axisAligned(const Quad& q) {
-    const bool upright = q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
-    const bool turned = q.bl.x == q.br.x && q.tl.x == q.tr.x && q.bl.y == q.tl.y && q.br.y == q.tr.y;
-    return upright || turned;
-}
-
 } // namespace
 
 void Renderer::setTextureOpaque(GLuint texture, bool opaque) {
@@ -122,6 +115,25 @@ void Renderer::setTextureOpaque(GLuint texture, bool opaque) {
         opaqueTextures_.insert(texture);
     else
         opaqueTextures_.erase(texture);
+}
+
+void Renderer::setTextureSolidParts(GLuint texture, const std::vector<TexelRect>& solid, int width,
+                                    int height) {
+    if (texture == 0 || texture == white_) return;
+    if (solid.empty() || width <= 0 || height <= 0) {
+        solidParts_.erase(texture);
+        return;
+    }
+    auto& parts = solidParts_[texture];
+    parts.clear();
+    for (const TexelRect& r : solid)
+        parts.push_back({float(r.x0) / float(width), float(r.y0) / float(height), float(r.x1) / float(width),
+                         float(r.y1) / float(height)});
+}
+
+void Renderer::forgetTexture(GLuint texture) {
+    setTextureOpaque(texture, false);
+    solidParts_.erase(texture);
 }
 
 bool Renderer::isTextureOpaque(GLuint texture) const {
@@ -137,46 +149,86 @@ bool Renderer::drawsOpaque(const Quad* quads, std::size_t count, GLuint texture,
     });
 }
 
-// Whether the quad's inside holds the centre of every pixel the target (and its clip) can draw: then
-// nothing drawn before it in the same pass shows. Pixel edges, not centres, are compared, so no centre
-// lies on the quad's own edge and the rasteriser's edge rules cannot tell.
-bool Renderer::coversTarget(const Quad& quad) const {
-    if (!axisAligned(quad)) return false;
+PassPixels Renderer::passPixels() const {
     const RenderTarget& target = currentTarget();
-    if (!(target.width > 0 && target.height > 0)) return false;
-    int x0 = target.viewportX, y0 = target.viewportY;
-    int x1 = x0 + target.viewportWidth, y1 = y0 + target.viewportHeight;
-    if (scissor_) {
-        x0 = std::max(x0, scissorBox_[0]);
-        y0 = std::max(y0, scissorBox_[1]);
-        x1 = std::min(x1, scissorBox_[0] + scissorBox_[2]);
-        y1 = std::min(y1, scissorBox_[1] + scissorBox_[3]);
-    }
-    const Box box = boxOf(quad);
-    const double sx = target.viewportWidth / double(target.width);
-    const double sy = target.viewportHeight / double(target.height);
-    return target.viewportX + box.x0 * sx <= x0 && target.viewportX + box.x1 * sx >= x1 &&
-           target.viewportY + box.y0 * sy <= y0 && target.viewportY + box.y1 * sy >= y1;
+    PassPixels pass;
+    pass.viewportX = target.viewportX;
+    pass.viewportY = target.viewportY;
+    pass.scaleX = target.width > 0 ? target.viewportWidth / double(target.width) : 1;
+    pass.scaleY = target.height > 0 ? target.viewportHeight / double(target.height) : 1;
+    pass.drawable = PixelRect{target.viewportX, target.viewportY, target.viewportX + target.viewportWidth,
+                              target.viewportY + target.viewportHeight};
+    if (scissor_)
+        pass.drawable = pass.drawable.intersection(PixelRect{scissorBox_[0], scissorBox_[1],
+                                                             scissorBox_[0] + scissorBox_[2],
+                                                             scissorBox_[1] + scissorBox_[3]});
+    return pass;
 }
 
-// One pass shares its target and clip (changing either renders first), so the last opaque quad over the
-// whole of it hides every quad drawn before it in the pass.
+// One pass shares its target and clip (changing either renders first). Walked from its last quad, each
+// quad's reach less the opaque pixels of the quads after it is what it can still change: nothing, and it
+// is left out; much less, and it is drawn in pieces around them.
 void Renderer::leaveOutHidden() {
-    std::vector<Command>& batches = batches_;
-    for (std::size_t b = batches.size(); b-- > 0;) {
-        const Command& batch = batches[b];
-        if (!batch.opaque) continue;
+    const PassPixels pass = passPixels();
+    // Each piece costs a draw call of its own: cut only where that saves a quarter of the quad's pixels and
+    // a sixteenth of the pass's.
+    const long long leastCut = pass.drawable.area() / 16;
+    const GLProgram* textured = programs_.get(ProgramName::textured());
+    occluders_.clear();
+    pieces_.clear();
+    hidden_.assign(sorted_.size(), 0);
+    std::size_t hidden = 0;
+    for (std::size_t b = batches_.size(); b-- > 0;) {
+        const Command& batch = batches_[b];
+        auto solid = solidParts_.end();
+        if (!batch.opaque && batch.program == textured && opaqueSourceReplaces(batch.blend))
+            solid = solidParts_.find(batch.texture);
         for (std::size_t q = batch.firstQuad + batch.quadCount; q-- > batch.firstQuad;) {
-            if (!coversTarget(sorted_[q])) continue;
-            if (countingStats_) frame_.hiddenQuads += static_cast<unsigned>(q);
-            sorted_.erase(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(q));
-            batches.erase(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(b));
-            batches.front().quadCount -= q - batches.front().firstQuad;
-            for (Command& kept : batches)
-                kept.firstQuad = kept.firstQuad > q ? kept.firstQuad - q : 0;
-            return;
+            const Quad& quad = sorted_[q];
+            const PixelRect reach = pass.reach(quad);
+            occluders_.cut(reach, cut_);
+            if (cut_.empty()) {
+                hidden_[q] = 1;
+                ++hidden;
+                continue;
+            }
+            long long left = 0;
+            for (const PixelRect& piece : cut_)
+                left += piece.area();
+            const long long saved = reach.area() - left;
+            if (saved * 4 >= reach.area() && saved >= leastCut)
+                for (const PixelRect& piece : cut_)
+                    pieces_.push_back(Piece{q, piece});
+            if (batch.opaque) {
+                occluders_.add(pass.insideQuad(quad));
+            } else if (solid != solidParts_.end() && quad.bl.a == 255 && quad.br.a == 255 &&
+                       quad.tl.a == 255 && quad.tr.a == 255) {
+                for (const auto& uv : solid->second)
+                    occluders_.add(pass.insideTexels(quad, uv.data()));
+            }
         }
     }
+    if (countingStats_) frame_.hiddenQuads += static_cast<unsigned>(hidden);
+    if (hidden == 0) {
+        std::reverse(pieces_.begin(), pieces_.end());
+        return;
+    }
+    // Close the gaps the hidden quads leave; the pieces follow their quads' new places.
+    std::reverse(pieces_.begin(), pieces_.end());
+    std::size_t kept = 0, piece = 0;
+    for (Command& batch : batches_) {
+        const std::size_t first = kept;
+        for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+            if (hidden_[q]) continue;
+            for (; piece < pieces_.size() && pieces_[piece].quad == q; ++piece)
+                pieces_[piece].quad = kept;
+            sorted_[kept++] = sorted_[q];
+        }
+        batch.firstQuad = first;
+        batch.quadCount = kept - first;
+    }
+    sorted_.resize(kept);
+    std::erase_if(batches_, [](const Command& batch) { return batch.quadCount == 0; });
 }
 
 bool Renderer::canShow(const Quad& quad, BlendFunc blend) const {
@@ -261,12 +313,30 @@ void Renderer::render() {
     }
     quads_.clear();
     commands_.clear();
-    if (!drawingEverything_) leaveOutHidden();
+    if (drawingEverything_)
+        pieces_.clear();
+    else
+        leaveOutHidden();
     if (countingStats_ && targets_.empty()) {
-        for (const Quad& q : sorted_)
-            frame_.screenArea += area(q);
+        const PassPixels pass = passPixels();
+        std::size_t piece = 0;
+        for (std::size_t q = 0; q < sorted_.size(); ++q) {
+            // A quad in pieces counts the share of its reach they keep.
+            double share = 1;
+            if (piece < pieces_.size() && pieces_[piece].quad == q) {
+                long long kept = 0;
+                for (; piece < pieces_.size() && pieces_[piece].quad == q; ++piece)
+                    kept += pieces_[piece].box.area();
+                const long long reach = pass.reach(sorted_[q]).area();
+                share = reach > 0 ? double(kept) / double(reach) : 1;
+            }
+            frame_.screenArea += area(sorted_[q]) * share;
+        }
     }
+    drawPass();
+}
 
+void Renderer::drawPass() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Quad)), sorted_.data(),
                  GL_STREAM_DRAW);
@@ -277,19 +347,43 @@ void Renderer::render() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    for (const Command& batch : batches) {
-        for (std::size_t done = 0; done < batch.quadCount; done += kMaxQuadsPerDraw)
-            drawBatch(batch, batch.firstQuad + done, std::min(kMaxQuadsPerDraw, batch.quadCount - done));
+    std::size_t piece = 0;
+    for (const Command& batch : batches_) {
+        const std::size_t end = batch.firstQuad + batch.quadCount;
+        for (std::size_t from = batch.firstQuad; from < end;) {
+            const std::size_t until =
+                piece < pieces_.size() && pieces_[piece].quad < end ? pieces_[piece].quad : end;
+            for (std::size_t done = from; done < until; done += kMaxQuadsPerDraw)
+                drawBatch(batch, done, std::min(kMaxQuadsPerDraw, until - done));
+            if (until == end) break;
+            for (; piece < pieces_.size() && pieces_[piece].quad == until; ++piece)
+                drawBatch(batch, until, 1, &pieces_[piece].box);
+            if (scissor_)
+                glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
+            else
+                glDisable(GL_SCISSOR_TEST);
+            if (countingStats_) {
+                frame_.quads += 1;
+                frame_.cutQuads += 1;
+                if (batch.opaque) frame_.opaqueQuads += 1;
+            }
+            from = until + 1;
+        }
     }
 }
 
-void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_t quadCount) {
+void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_t quadCount,
+                         const PixelRect* piece) {
     const RenderTarget& target = currentTarget();
+    if (piece) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(piece->x0, piece->y0, piece->x1 - piece->x0, piece->y1 - piece->y0);
+    }
     batch.program->use(target.width, target.height);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     if (batch.opaque) {
         glDisable(GL_BLEND);
-        if (countingStats_) frame_.opaqueQuads += static_cast<unsigned>(quadCount);
+        if (countingStats_ && !piece) frame_.opaqueQuads += static_cast<unsigned>(quadCount);
     } else {
         glEnable(GL_BLEND);
         glBlendFunc(batch.blend.src, batch.blend.dst);
@@ -308,8 +402,9 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
         FrameRecord::Draw draw{
             target.framebuffer,
             {target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight},
-            scissor_,
-            {scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]},
+            scissor_ || piece,
+            {piece ? piece->x0 : scissorBox_[0], piece ? piece->y0 : scissorBox_[1],
+             piece ? piece->x1 - piece->x0 : scissorBox_[2], piece ? piece->y1 - piece->y0 : scissorBox_[3]},
             batch.program->name(),
             target.width,
             target.height,
@@ -324,7 +419,7 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
     }
     if (countingStats_) {
         frame_.drawCalls += 1;
-        frame_.quads += static_cast<unsigned>(quadCount);
+        if (!piece) frame_.quads += static_cast<unsigned>(quadCount);
     }
     drewSinceFinish_ = true;
 }

@@ -3,13 +3,17 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/GL.h"
+#include "engine/render/Occlusion.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/Quad.h"
 #include "engine/render/RenderTarget.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,7 +23,8 @@ struct FrameStats {
     unsigned drawCalls = 0;
     unsigned quads = 0;
     unsigned skippedQuads = 0; // queued but unable to show (see addQuads)
-    unsigned hiddenQuads = 0;  // queued but wholly covered by an opaque quad drawn later (see render)
+    unsigned hiddenQuads = 0;  // queued but wholly covered by opaque quads drawn later (see render)
+    unsigned cutQuads = 0;     // drawn in scissored pieces around what opaque quads drawn later cover
     unsigned opaqueQuads = 0;  // drawn without blending
     double screenArea = 0;     // points covered by the quads drawn on the screen, overlaps counted again
 };
@@ -46,8 +51,9 @@ struct FrameRecord {
 // The one renderer of a GL context. Nodes queue quads while the scene is visited (in draw order); render()
 // draws the queue sorted by global z (stable, so draw order breaks ties) and batches consecutive quads
 // that share texture, program and blend function into one draw call. Quads known to be opaque (an opaque
-// texture, full vertex alpha, a blend that then writes the source alone) are drawn without blending, and
-// what an opaque quad over the whole target (or clip) drawn later hides is not drawn at all.
+// texture, full vertex alpha, a blend that then writes the source alone) are drawn without blending; what
+// opaque quads (or the wholly opaque parts of pictures) drawn later in the same pass hide is not drawn at
+// all, and a large quad mostly under them is drawn only around them, in scissor boxes.
 class Renderer {
 public:
     // Needs a current GL context; becomes the current renderer.
@@ -103,14 +109,20 @@ public:
     void pushClip(float x, float y, float width, float height);
     void popClip();
 
-    // Draws every quad queued, blended as asked: no opaque quads unblended, nothing left out under them.
-    // The pixels are the same; benchmarks and tests compare the two.
+    // Draws every quad queued, blended as asked: no opaque quads unblended, nothing left out under them,
+    // and sprites draw their pictures' visible boxes whole rather than cut to their shown parts. The
+    // pixels are the same; benchmarks and tests compare the two.
     void setDrawingEverything(bool on) { drawingEverything_ = on; }
+    bool isDrawingEverything() const { return drawingEverything_; }
 
     // Whether every texel of a texture is opaque, as its owner last said: pictures from their pixels,
     // render textures from what was drawn into them (see render). Unknown textures are not.
     void setTextureOpaque(GLuint texture, bool opaque);
     bool isTextureOpaque(GLuint texture) const;
+    // The wholly opaque parts of a picture of that size (PixelBox::solid), which hide what lies under them.
+    void setTextureSolidParts(GLuint texture, const std::vector<TexelRect>& solid, int width, int height);
+    // A texture deleted: its name may come back for another.
+    void forgetTexture(GLuint texture);
 
     ProgramCache& programs() { return programs_; }
     // A 1x1 opaque white texture, for quads of plain colour.
@@ -131,13 +143,15 @@ private:
     };
     void bindTarget(const RenderTarget& target);
     void applyClip();
-    void drawBatch(const Command& first, std::size_t firstQuad, std::size_t quadCount);
+    void drawBatch(const Command& first, std::size_t firstQuad, std::size_t quadCount,
+                   const PixelRect* piece = nullptr);
     void passEnded();
     bool canShow(const Quad& quad, BlendFunc blend) const;
     bool drawsOpaque(const Quad* quads, std::size_t count, GLuint texture, bool textured,
                      BlendFunc blend) const;
-    bool coversTarget(const Quad& quad) const;
+    PassPixels passPixels() const;
     void leaveOutHidden();
+    void drawPass();
 
     ProgramCache programs_;
     std::vector<Quad> quads_;
@@ -156,6 +170,16 @@ private:
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
     std::unordered_set<GLuint> opaqueTextures_;
+    std::unordered_map<GLuint, std::vector<std::array<float, 4>>> solidParts_; // u0, v0, u1, v1
+    // leaveOutHidden's, kept with their storage from pass to pass.
+    Occluders occluders_;
+    struct Piece {
+        std::size_t quad;
+        PixelRect box;
+    };
+    std::vector<Piece> pieces_; // by quad, in drawing order
+    std::vector<PixelRect> cut_;
+    std::vector<std::uint8_t> hidden_;
     std::unique_ptr<FrameBuffer> scratch_;
     bool recording_ = false;
     bool drawingEverything_ = false;

@@ -94,7 +94,7 @@ Texture2D* Texture2D::createRenderTarget(int pixelsWide, int pixelsHigh, std::st
 Texture2D::~Texture2D() {
     if (rowsBottomFirst_) renderTargetBytes -= bytes(); // only render targets store rows bottom first
     if (name_ && Renderer::current()) {
-        Renderer::current()->setTextureOpaque(name_, false); // the name may come back for another picture
+        Renderer::current()->forgetTexture(name_); // the name may come back for another picture
         glDeleteTextures(1, &name_);
     }
 }
@@ -120,6 +120,7 @@ GLuint Texture2D::getName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applyFilter();
     Renderer::current()->setTextureOpaque(name_, visible_.opaque);
+    Renderer::current()->setTextureSolidParts(name_, visible_.solid, width_, height_);
     pending_.clear();
     pending_.shrink_to_fit();
     return name_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -112,15 +113,14 @@ bool transparentGivesNothing(const ProgramName& program, const BlendFunc& blend)
            (program == ProgramName::textured() || program == ProgramName::alphaMask());
 }
 
-// Cuts the shown texels (and the node-space rectangle over them) down to the picture's visible box with a
-// texel of margin, which is as far as linear filtering reaches: the fragments left out would have blended
-// a transparent colour, so the picture is the same for less fill. False when nothing of it shows.
-bool trimToVisible(const PixelBox& visible, Rect& texels, Rect& local, bool flipX, bool flipY) {
-    if (visible.empty()) return false;
-    const float x0 = std::max(texels.getMinX(), float(visible.x0 - 1));
-    const float x1 = std::min(texels.getMaxX(), float(visible.x1 + 1));
-    const float y0 = std::max(texels.getMinY(), float(visible.y0 - 1));
-    const float y1 = std::min(texels.getMaxY(), float(visible.y1 + 1));
+// Cuts the shown texels (and the node-space rectangle over them) down to `keep`: the fragments left out
+// would have blended a transparent colour, so the picture is the same for less fill. False when nothing
+// of it is left.
+bool cutTo(const TexelRect& keep, Rect& texels, Rect& local, bool flipX, bool flipY) {
+    const float x0 = std::max(texels.getMinX(), float(keep.x0));
+    const float x1 = std::min(texels.getMaxX(), float(keep.x1));
+    const float y0 = std::max(texels.getMinY(), float(keep.y0));
+    const float y1 = std::min(texels.getMaxY(), float(keep.y1));
     if (!(x1 > x0 && y1 > y0)) return false;
     if (x0 == texels.getMinX() && x1 == texels.getMaxX() && y0 == texels.getMinY() && y1 == texels.getMaxY())
         return true;
@@ -138,6 +138,12 @@ bool trimToVisible(const PixelBox& visible, Rect& texels, Rect& local, bool flip
     return true;
 }
 
+// Scaled and moved, flipped at most: the cut parts' shared edges then fall on the same pixel columns and
+// rows from either side, so they meet without a seam or an overlap.
+bool keepsAxes(const AffineTransform& t) {
+    return t.b == 0 && t.c == 0;
+}
+
 } // namespace
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
@@ -148,24 +154,44 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!renderer.admits(makeQuad(nodeToWorld, Rect(0, 0, size.width, size.height), QuadUV{}, color), blend_))
         return;
     const GLuint name = texture_->getName(); // the visible box is known from the upload on
-    Rect texels = textureRect_;
-    Rect local(0, 0, size.width, size.height);
-    const PixelBox* visible = texture_->getVisibleBox();
-    if (visible && transparentGivesNothing(program_, blend_) &&
-        !trimToVisible(*visible, texels, local, isFlippedX(), isFlippedY()))
-        return;
     const Size pixels = texture_->getContentSize();
-    QuadUV uv{texels.getMinX() / pixels.width, texels.getMinY() / pixels.height,
-              texels.getMaxX() / pixels.width, texels.getMaxY() / pixels.height};
-    // A render texture's rows are stored bottom first: its picture reads upside down.
-    if (texture_->isRowsBottomFirst()) {
-        uv.top = 1 - uv.top;
-        uv.bottom = 1 - uv.bottom;
+    auto quadOver = [&](const Rect& texels, const Rect& local) {
+        QuadUV uv{texels.getMinX() / pixels.width, texels.getMinY() / pixels.height,
+                  texels.getMaxX() / pixels.width, texels.getMaxY() / pixels.height};
+        // A render texture's rows are stored bottom first: its picture reads upside down.
+        if (texture_->isRowsBottomFirst()) {
+            uv.top = 1 - uv.top;
+            uv.bottom = 1 - uv.bottom;
+        }
+        if (isFlippedX()) std::swap(uv.left, uv.right);
+        if (isFlippedY()) std::swap(uv.top, uv.bottom);
+        return makeQuad(nodeToWorld, local, uv, color);
+    };
+    const Rect whole(0, 0, size.width, size.height);
+    const PixelBox* visible = texture_->getVisibleBox();
+    if (!visible || !transparentGivesNothing(program_, blend_)) {
+        renderer.addQuad(quadOver(textureRect_, whole), name, blend_, getGlobalZOrder(), program_);
+        return;
     }
-    if (isFlippedX()) std::swap(uv.left, uv.right);
-    if (isFlippedY()) std::swap(uv.top, uv.bottom);
-    const Quad quad = makeQuad(nodeToWorld, local, uv, color);
-    renderer.addQuad(quad, name, blend_, getGlobalZOrder(), program_);
+    // The visible box with a texel of margin, which is as far as linear filtering reaches.
+    if (visible->empty()) return;
+    const TexelRect reach{visible->x0 - 1, visible->y0 - 1, visible->x1 + 1, visible->y1 + 1};
+    if (visible->shown.empty() || !keepsAxes(nodeToWorld) || renderer.isDrawingEverything()) {
+        Rect texels = textureRect_, local = whole;
+        if (cutTo(reach, texels, local, isFlippedX(), isFlippedY()))
+            renderer.addQuad(quadOver(texels, local), name, blend_, getGlobalZOrder(), program_);
+        return;
+    }
+    // A picture of several pieces (or with holes) draws a quad over each of its shown parts.
+    static std::vector<Quad> parts; // drawing is on the main thread alone; kept to allocate once
+    parts.clear();
+    for (const TexelRect& part : visible->shown) {
+        const TexelRect keep{std::max(part.x0, reach.x0), std::max(part.y0, reach.y0),
+                             std::min(part.x1, reach.x1), std::min(part.y1, reach.y1)};
+        Rect texels = textureRect_, local = whole;
+        if (cutTo(keep, texels, local, isFlippedX(), isFlippedY())) parts.push_back(quadOver(texels, local));
+    }
+    renderer.addQuads(parts.data(), parts.size(), name, blend_, getGlobalZOrder(), program_);
 }
 
 } // namespace eng

@@ -11,8 +11,8 @@ namespace {
 using veil_test::Pixel;
 using veil_test::rectQuad;
 
-// Two texels side by side, so a sampled picture is not one colour.
-GLuint texture(Pixel left, Pixel right) {
+// A linear-filtered picture of premultiplied RGBA, the top row first.
+GLuint upload(int width, int height, const std::uint8_t* rgba) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -20,18 +20,38 @@ GLuint texture(Pixel left, Pixel right) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return name;
+}
+
+// Two texels side by side, so a sampled picture is not one colour.
+GLuint texture(Pixel left, Pixel right) {
     std::uint8_t texels[8];
     for (int i = 0; i < 4; ++i) {
         texels[i] = static_cast<std::uint8_t>(left[i]);
         texels[4 + i] = static_cast<std::uint8_t>(right[i]);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    return name;
+    return upload(2, 1, texels);
+}
+
+// 128 x 128 texels: the left quarter at alpha 100, the rest opaque; the decoder's parts say which.
+GLuint partlyOpaque(eng::PixelBox& parts) {
+    std::vector<std::uint8_t> rgba(128 * 128 * 4);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            std::uint8_t* p = &rgba[(std::size_t(y) * 128 + x) * 4];
+            const std::uint8_t a = x < 32 ? 100 : 255;
+            p[0] = static_cast<std::uint8_t>(2 * x * a / 255), p[1] = static_cast<std::uint8_t>(y * a / 255);
+            p[2] = 0, p[3] = a;
+        }
+    parts = eng::visibleBox(rgba, 128, 128);
+    return upload(128, 128, rgba.data());
 }
 
 struct Textures {
     GLuint opaque = 0;                         // said to be opaque, and is
     GLuint translucent = 0;                    // half alpha on one side
+    GLuint partly = 0;                         // opaque but for its left quarter
     std::unique_ptr<eng::FrameBuffer> picture; // a render target, 64 x 64
 };
 
@@ -39,6 +59,7 @@ struct Case {
     const char* name;
     std::function<void(eng::Renderer&, Textures&)> draw;
     unsigned hidden;
+    unsigned cut = 0; // drawn in pieces around what covers them
 };
 
 const auto normal = eng::BlendFunc::premultiplied();
@@ -77,7 +98,7 @@ const Case kCases[] = {
          layers(r, t);
          r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, normal, -1);
      },
-     0},
+     0, 1}, // drawn around the opaque layer over it
     {"a cover short of full alpha hides nothing",
      [](eng::Renderer& r, Textures& t) {
          layers(r, t);
@@ -102,10 +123,47 @@ const Case kCases[] = {
          r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, normal, 0, eng::ProgramCache::kAlphaMask);
      },
      0},
-    {"a cover half a pixel short of the edge hides nothing",
+    {"a cover half a pixel short of a layer's edge leaves that layer",
      [](eng::Renderer& r, Textures& t) {
          layers(r, t);
-         r.addQuad(rectQuad(0, 0, 64, 63.5f), t.opaque, normal, 0);
+         r.addQuad(rectQuad(0, 0, 64, 54.5f), t.opaque, normal, 0);
+     },
+     2, 1}, // drawn in the row left
+    {"two opaque halves hide what lies under both",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 32, 64), t.opaque, normal, 0);
+         r.addQuad(rectQuad(32, 0, 32, 64, {0, 0, 0, 255}), 0, normal, 0);
+     },
+     3},
+    {"the opaque part of a picture cuts what it partly covers",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.partly, normal, 0);
+     },
+     0, 3},
+    {"the opaque part of a picture drawn flipped hides what lies under it",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         eng::Quad q = rectQuad(0, 0, 64, 64);
+         std::swap(q.bl.u, q.br.u);
+         std::swap(q.tl.u, q.tr.u);
+         r.addQuad(q, t.partly, normal, 0);
+     },
+     1, 2},
+    {"the opaque part of a faded picture hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64, {250, 250, 250, 250}), t.partly, normal, 0);
+     },
+     0},
+    {"the opaque part of a picture drawn a quarter turned hides nothing",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         eng::Quad q = rectQuad(0, 0, 64, 64);
+         // The picture's top along the quad's right edge.
+         q.bl.u = 1, q.bl.v = 1, q.br.u = 1, q.br.v = 0, q.tl.u = 0, q.tl.v = 1, q.tr.u = 0, q.tr.v = 0;
+         r.addQuad(q, t.partly, normal, 0);
      },
      0},
     {"a cover of the clip hides what the clip shows",
@@ -155,6 +213,10 @@ TEST_F(OpaqueDraw, LeavesOutOnlyWhatAnOpaqueQuadHidesAndKeepsThePixels) {
     t.picture = eng::FrameBuffer::create(64, 64);
     ASSERT_TRUE(t.picture);
     renderer->setTextureOpaque(t.opaque, true);
+    eng::PixelBox parts;
+    t.partly = partlyOpaque(parts);
+    ASSERT_FALSE(parts.solid.empty());
+    renderer->setTextureSolidParts(t.partly, parts.solid, 128, 128);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> shown[2];
@@ -172,10 +234,12 @@ TEST_F(OpaqueDraw, LeavesOutOnlyWhatAnOpaqueQuadHidesAndKeepsThePixels) {
         EXPECT_EQ(stats[0].hiddenQuads, 0u);
         EXPECT_EQ(stats[0].opaqueQuads, 0u);
         EXPECT_EQ(stats[1].hiddenQuads, c.hidden);
+        EXPECT_EQ(stats[1].cutQuads, c.cut);
         EXPECT_EQ(stats[1].quads + stats[1].hiddenQuads, stats[0].quads);
     }
     glDeleteTextures(1, &t.opaque);
     glDeleteTextures(1, &t.translucent);
+    glDeleteTextures(1, &t.partly);
 }
 
 TEST(OpaquePictures, TheDecoderTellsAPictureOfFullAlphaEverywhere) {

@@ -146,20 +146,22 @@ TEST_F(RendererTest, QuadsThatCannotShowAreSkipped) {
         EXPECT_EQ(stats.quads, c.drawn ? 1u : 0u);
         EXPECT_EQ(stats.skippedQuads, c.drawn ? 0u : 1u);
     }
-    // The area drawn on the screen, overlaps counted again: what overdraw is measured by.
+    // The area drawn on the screen, overlaps counted again: what overdraw is measured by (added, so that
+    // neither hides the other).
     renderer->beginFrame(screen);
-    renderer->addQuad(rectQuad(0, 0, 64, 64), 0, normal, 0);
-    renderer->addQuad(rectQuad(0, 0, 32, 64), 0, normal, 0);
+    renderer->addQuad(rectQuad(0, 0, 64, 64), 0, eng::BlendFunc::additive(), 0);
+    renderer->addQuad(rectQuad(0, 0, 32, 64), 0, eng::BlendFunc::additive(), 0);
     renderer->endFrame();
     EXPECT_DOUBLE_EQ(renderer->lastFrameStats().screenArea, 64.0 * 64 + 32 * 64);
 }
 
 TEST_F(RendererTest, BatchesLargerThanSixteenBitIndicesAreSplitAndAllDrawn) {
-    // 20000 one-point quads along the rows of the screen, then one covering the last pixel.
+    // 20000 one-point quads along the rows of the screen, round it again and again; added, so that none
+    // hides another.
     std::vector<eng::Quad> quads;
     for (int i = 0; i < 20000; ++i)
         quads.push_back(rectQuad(static_cast<float>(i % 64), static_cast<float>(i / 64 % 64), 1, 1));
-    renderer->addQuads(quads.data(), quads.size(), 0, eng::BlendFunc::premultiplied(), 0);
+    renderer->addQuads(quads.data(), quads.size(), 0, eng::BlendFunc::additive(), 0);
     renderer->endFrame();
     EXPECT_EQ(renderer->lastFrameStats().drawCalls, 2u);
     EXPECT_EQ(renderer->lastFrameStats().quads, 20000u);

@@ -80,8 +80,9 @@ TEST_F(SceneDrawTest, LocalZThenArrivalThenGlobalZ) {
     EXPECT_THAT(at(18, 2), NearPixel(kGreen, 0));
     EXPECT_THAT(at(34, 2), NearPixel(kBlue, 0));
     EXPECT_THAT(at(50, 2), NearPixel(kGreen, 0));
-    // Five one-texture runs at most; consecutive same-texture sprites share a call.
-    EXPECT_EQ(renderer->lastFrameStats().quads, 8u);
+    // Every sprite queued; the four that opaque ones cover left out.
+    EXPECT_EQ(renderer->lastFrameStats().quads + renderer->lastFrameStats().hiddenQuads, 8u);
+    EXPECT_EQ(renderer->lastFrameStats().hiddenQuads, 4u);
 }
 
 TEST_F(SceneDrawTest, OpacityAndColourPerNodeWithoutCascade) {
@@ -234,9 +235,9 @@ TEST_F(SceneDrawTest, AnUnloadablePictureGivesAnEmptySpriteLoggedOnce) {
     }
 }
 
-// A picture's transparent margins are left out of the drawn quad: the same pixels for less fill, under
-// any placement. The reference is the same sprite under a program name the trimming does not know (it
-// falls back to the same textured program).
+// A picture's transparent margins are left out of the drawn quad, and a picture of pieces apart is drawn
+// as a quad over each: the same pixels for less fill, under any placement. The reference is the same sprite
+// under a program name the trimming does not know (it falls back to the same textured program).
 TEST_F(SceneDrawTest, TransparentMarginsAreNotDrawnAndChangeNoPixel) {
     // Visible texels at columns 5 to 10 and rows 3 to 12 of 16 x 16, a gradient so misplaced texels show.
     const std::string framed = veil_test::writePicture(dir, "framed.png", 16, 16, [](int x, int y) {
@@ -259,34 +260,43 @@ TEST_F(SceneDrawTest, TransparentMarginsAreNotDrawnAndChangeNoPixel) {
         {"part of it", 3, 0, false, false, eng::Rect(2, 6, 7, 9), {}},
         {"stretched", 1, 0, false, false, {}, eng::Size(40, 20)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> pixels[2];
-        double area[2] = {};
-        for (int trimmed = 0; trimmed < 2; ++trimmed) {
-            root->removeAllChildren();
-            eng::Sprite* sprite =
-                c.texels.size.width > 0 ? eng::Sprite::create(framed, c.texels) : eng::Sprite::create(framed);
-            ASSERT_NE(sprite, nullptr);
-            if (c.stretched.width > 0) sprite->setContentSize(c.stretched);
-            sprite->setPosition(31.3f, 30.6f);
-            sprite->setScale(c.scale);
-            sprite->setRotation(c.rotation);
-            sprite->setFlippedX(c.flipX);
-            sprite->setFlippedY(c.flipY);
-            if (!trimmed) sprite->setProgramName("untrimmed copy of textured");
-            root->addChild(sprite);
-            drawFrame();
-            pixels[trimmed] = gl->readPixels();
-            area[trimmed] = renderer->lastFrameStats().screenArea;
+    // Two pieces with a clear gap of whole tiles between them: drawn as a quad over each.
+    const std::string apart = veil_test::writePicture(dir, "apart.png", 80, 24, [](int x, int y) {
+        const bool inside = (x < 12 || x >= 60) && y >= 2;
+        return inside ? Pixel{3 * x, 10 * y, 255 - 3 * x, 100 + 2 * x} : Pixel{0, 0, 0, 0};
+    });
+    for (const auto& c : cases)
+        for (const std::string& file : {framed, apart}) {
+            SCOPED_TRACE(std::string(c.name) + " " + file);
+            std::vector<std::uint8_t> pixels[2];
+            double area[2] = {};
+            for (int trimmed = 0; trimmed < 2; ++trimmed) {
+                root->removeAllChildren();
+                eng::Sprite* sprite =
+                    c.texels.size.width > 0 ? eng::Sprite::create(file, c.texels) : eng::Sprite::create(file);
+                ASSERT_NE(sprite, nullptr);
+                if (c.stretched.width > 0) sprite->setContentSize(c.stretched);
+                sprite->setPosition(31.3f, 30.6f);
+                sprite->setScale(c.scale);
+                sprite->setRotation(c.rotation);
+                sprite->setFlippedX(c.flipX);
+                sprite->setFlippedY(c.flipY);
+                if (!trimmed) sprite->setProgramName("untrimmed copy of textured");
+                root->addChild(sprite);
+                drawFrame();
+                pixels[trimmed] = gl->readPixels();
+                area[trimmed] = renderer->lastFrameStats().screenArea;
+            }
+            int worst = 0;
+            for (std::size_t i = 0; i < pixels[0].size(); ++i)
+                worst = std::max(worst, std::abs(int(pixels[0][i]) - int(pixels[1][i])));
+            EXPECT_LE(worst, 1);
+            // The part of the picture of pieces lies all in one piece: nothing to leave out there.
+            if (file == framed || c.texels.size.width == 0) {
+                EXPECT_LT(area[1], area[0]);
+            }
+            EXPECT_GT(area[1], 0);
         }
-        int worst = 0;
-        for (std::size_t i = 0; i < pixels[0].size(); ++i)
-            worst = std::max(worst, std::abs(int(pixels[0][i]) - int(pixels[1][i])));
-        EXPECT_LE(worst, 1);
-        EXPECT_LT(area[1], area[0]);
-        EXPECT_GT(area[1], 0);
-    }
 }
 
 TEST_F(SceneDrawTest, AWhollyTransparentPictureQueuesNothingUnlessItsBlendCanDarken) {

@@ -1,0 +1,125 @@
+#include "engine/render/Occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+// Mapping points to pixels rounds: a centre this close to an edge counts as outside.
+constexpr double kMargin = 1.0 / 64;
+
+// The pixels whose centres lie strictly inside [a, b] (less the margin).
+void centresInside(double a, double b, int& from, int& to) {
+    from = static_cast<int>(std::floor(a + kMargin - 0.5)) + 1;
+    to = static_cast<int>(std::ceil(b - kMargin - 0.5));
+}
+
+bool upright(const Quad& q) {
+    return q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+}
+
+bool turned(const Quad& q) {
+    return q.bl.x == q.br.x && q.tl.x == q.tr.x && q.bl.y == q.tl.y && q.br.y == q.tr.y;
+}
+
+} // namespace
+
+PixelRect PixelRect::intersection(const PixelRect& o) const {
+    return PixelRect{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelRect PassPixels::reach(const Quad& q) const {
+    const double minX = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x}),
+                 maxX = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+    const double minY = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y}),
+                 maxY = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+    const double x0 = viewportX + minX * scaleX, x1 = viewportX + maxX * scaleX;
+    const double y0 = viewportY + minY * scaleY, y1 = viewportY + maxY * scaleY;
+    // Far outside the int range only when the quad is far off the target, which the renderer drops first.
+    const PixelRect box{
+        static_cast<int>(std::floor(std::max(x0, -1e9))), static_cast<int>(std::floor(std::max(y0, -1e9))),
+        static_cast<int>(std::ceil(std::min(x1, 1e9))), static_cast<int>(std::ceil(std::min(y1, 1e9)))};
+    return box.intersection(drawable);
+}
+
+PixelRect PassPixels::inside(double x0, double y0, double x1, double y1) const {
+    if (!(x1 > x0 && y1 > y0)) return {};
+    PixelRect r;
+    centresInside(std::max(viewportX + x0 * scaleX, -1e9), std::min(viewportX + x1 * scaleX, 1e9), r.x0,
+                  r.x1);
+    centresInside(std::max(viewportY + y0 * scaleY, -1e9), std::min(viewportY + y1 * scaleY, 1e9), r.y0,
+                  r.y1);
+    return r.intersection(drawable);
+}
+
+PixelRect PassPixels::insideQuad(const Quad& q) const {
+    if (!upright(q) && !turned(q)) return {};
+    return inside(std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x}), std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y}),
+                  std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x}), std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y}));
+}
+
+PixelRect PassPixels::insideTexels(const Quad& q, const float uv[4]) const {
+    // Texture coordinates that run along the quad's edges: u across, v up or down.
+    if (!upright(q) || q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v)
+        return {};
+    if (q.bl.u == q.br.u || q.bl.v == q.tl.v) return {};
+    // The part of the opaque texels the quad shows, in its own texture coordinates.
+    const double u0 = std::max<double>(uv[0], std::min(q.bl.u, q.br.u)),
+                 u1 = std::min<double>(uv[2], std::max(q.bl.u, q.br.u));
+    const double v0 = std::max<double>(uv[1], std::min(q.bl.v, q.tl.v)),
+                 v1 = std::min<double>(uv[3], std::max(q.bl.v, q.tl.v));
+    if (!(u1 > u0 && v1 > v0)) return {};
+    auto xAt = [&](double u) {
+        return q.bl.x + (u - q.bl.u) * (double(q.br.x) - q.bl.x) / (double(q.br.u) - q.bl.u);
+    };
+    auto yAt = [&](double v) {
+        return q.bl.y + (v - q.bl.v) * (double(q.tl.y) - q.bl.y) / (double(q.tl.v) - q.bl.v);
+    };
+    const double xa = xAt(u0), xb = xAt(u1), ya = yAt(v0), yb = yAt(v1);
+    return inside(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
+}
+
+void Occluders::add(const PixelRect& rect) {
+    if (rect.empty()) return;
+    // One inside another adds nothing.
+    for (const PixelRect& r : rects_)
+        if (r.contains(rect)) return;
+    std::erase_if(rects_, [&](const PixelRect& r) { return rect.contains(r); });
+    rects_.push_back(rect);
+}
+
+void Occluders::cut(const PixelRect& reach, std::vector<PixelRect>& pieces) const {
+    pieces.clear();
+    if (reach.empty()) return;
+    overlapping_.clear();
+    for (const PixelRect& r : rects_) {
+        if (r.contains(reach)) return;
+        if (r.overlaps(reach)) overlapping_.push_back(r);
+    }
+    pieces.push_back(reach);
+    // The largest first: they take away the most for the fewest pieces.
+    std::sort(overlapping_.begin(), overlapping_.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+    for (const PixelRect& o : overlapping_) {
+        next_.clear();
+        for (const PixelRect& p : pieces) {
+            if (!p.overlaps(o)) {
+                next_.push_back(p);
+                continue;
+            }
+            // What lies below, above, left and right of the occluder.
+            const PixelRect in = p.intersection(o);
+            for (const PixelRect& side :
+                 {PixelRect{p.x0, p.y0, p.x1, in.y0}, PixelRect{p.x0, in.y1, p.x1, p.y1},
+                  PixelRect{p.x0, in.y0, in.x0, in.y1}, PixelRect{in.x1, in.y0, p.x1, in.y1}})
+                if (!side.empty()) next_.push_back(side);
+        }
+        if (next_.size() > kMostPieces) continue;
+        pieces.swap(next_);
+        if (pieces.empty()) return;
+    }
+}
+
+} // namespace eng

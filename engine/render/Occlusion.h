@@ -1,0 +1,58 @@
+#pragma once
+// What the opaque parts of later quads hide in one pass: the renderer leaves out a quad wholly under them
+// and draws a large one mostly under them in scissored pieces around them. Scissor boxes only drop
+// fragments, so what is drawn is rasterised and sampled exactly as the whole quad would be.
+#include "engine/render/Quad.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+// Window pixels x0 to x1 - 1, rows y0 to y1 - 1 (GL's, from the bottom).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool contains(const PixelRect& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
+    bool overlaps(const PixelRect& o) const { return o.x0 < x1 && o.x1 > x0 && o.y0 < y1 && o.y1 > y0; }
+    PixelRect intersection(const PixelRect& o) const;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// How a pass's target points land on window pixels, and the pixels the pass may draw (viewport and clip).
+struct PassPixels {
+    int viewportX = 0, viewportY = 0;
+    double scaleX = 1, scaleY = 1;
+    PixelRect drawable;
+
+    // The pixels a quad may touch: its box, rounded outwards, within the drawable ones.
+    PixelRect reach(const Quad& quad) const;
+    // The pixels whose centres lie inside the target rectangle (x0, y0)-(x1, y1) in points, with a margin
+    // for rounding: a quad over it surely draws them.
+    PixelRect inside(double x0, double y0, double x1, double y1) const;
+    // The pixels that a quad drawn opaque over all of it surely replaces: none unless it is an upright or
+    // turned rectangle.
+    PixelRect insideQuad(const Quad& quad) const;
+    // Those that a quad of a picture replaces where its texture coordinates fall in `uv` (u0, v0, u1, v1:
+    // the picture's wholly opaque part): none unless the quad is upright with its texture upright or
+    // flipped.
+    PixelRect insideTexels(const Quad& quad, const float uv[4]) const;
+};
+
+// The opaque pixels of the quads seen so far (the later ones: a pass is walked from its last quad).
+class Occluders {
+public:
+    void clear() { rects_.clear(); }
+    void add(const PixelRect& rect);
+    // What is left of `reach` outside the occluders: empty when they hide it all. At most kMostPieces
+    // pieces; an occluder that would cut more is passed over (drawing a little more, never less).
+    void cut(const PixelRect& reach, std::vector<PixelRect>& pieces) const;
+    static constexpr std::size_t kMostPieces = 8;
+
+private:
+    std::vector<PixelRect> rects_;
+    mutable std::vector<PixelRect> overlapping_, next_;
+};
+
+} // namespace eng
