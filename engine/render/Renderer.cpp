@@ -16,8 +16,10 @@ Renderer* currentRenderer = nullptr;
 constexpr std::size_t kMaxQuadsPerDraw = 16384;
 
 template <typename Command>
-bool sameBatch(const Command& c, GLuint texture, const GLProgram* program, BlendFunc blend, bool opaque) {
-    return c.texture == texture && c.program == program && c.blend == blend && c.opaque == opaque;
+bool sameBatch(const Command& c, std::size_t clip, GLuint texture, const GLProgram* program, BlendFunc blend,
+               bool opaque) {
+    return c.clip == clip && c.texture == texture && c.program == program && c.blend == blend &&
+           c.opaque == opaque;
 }
 
 } // namespace
@@ -149,7 +151,7 @@ bool Renderer::drawsOpaque(const Quad* quads, std::size_t count, GLuint texture,
     });
 }
 
-PassPixels Renderer::passPixels() const {
+PassPixels Renderer::passPixels(std::size_t clip) const {
     const RenderTarget& target = currentTarget();
     PassPixels pass;
     pass.viewportX = target.viewportX;
@@ -158,21 +160,18 @@ PassPixels Renderer::passPixels() const {
     pass.scaleY = target.height > 0 ? target.viewportHeight / double(target.height) : 1;
     pass.drawable = PixelRect{target.viewportX, target.viewportY, target.viewportX + target.viewportWidth,
                               target.viewportY + target.viewportHeight};
-    if (scissor_)
-        pass.drawable = pass.drawable.intersection(PixelRect{scissorBox_[0], scissorBox_[1],
-                                                             scissorBox_[0] + scissorBox_[2],
-                                                             scissorBox_[1] + scissorBox_[3]});
+    if (passClips_[clip].on) pass.drawable = pass.drawable.intersection(passClips_[clip].box);
     return pass;
 }
 
-// One pass shares its target and clip (changing either renders first). Walked from its last quad, each
+// One pass shares its target (changing it renders first); each quad's pixels are those of its clip. Walked
+// from its last quad, each
 // quad's reach less the opaque pixels of the quads after it is what it can still change: nothing, and it
 // is left out; much less, and it is drawn in pieces around them.
 void Renderer::leaveOutHidden() {
-    const PassPixels pass = passPixels();
     // Each piece costs a draw call of its own: cut only where that saves a quarter of the quad's pixels and
-    // a sixteenth of the pass's.
-    const long long leastCut = pass.drawable.area() / 16;
+    // a sixteenth of the target's.
+    const long long leastCut = passPixels(0).drawable.area() / 16;
     const GLProgram* textured = programs_.get(ProgramName::textured());
     occluders_.clear();
     pieces_.clear();
@@ -180,6 +179,7 @@ void Renderer::leaveOutHidden() {
     std::size_t hidden = 0;
     for (std::size_t b = batches_.size(); b-- > 0;) {
         const Command& batch = batches_[b];
+        const PassPixels pass = passPixels(batch.clip);
         auto solid = solidParts_.end();
         if (!batch.opaque && batch.program == textured && opaqueSourceReplaces(batch.blend))
             solid = solidParts_.find(batch.texture);
@@ -278,23 +278,26 @@ void Renderer::addQuads(const Quad* quads, std::size_t count, GLuint texture, Bl
     if (!commands_.empty()) {
         Command& last = commands_.back();
         if (last.globalZ == globalZ && last.firstQuad + last.quadCount == first &&
-            sameBatch(last, texture, glProgram, blend, opaque)) {
+            sameBatch(last, passClips_.size() - 1, texture, glProgram, blend, opaque)) {
             last.quadCount += count;
             return;
         }
     }
-    commands_.push_back(Command{globalZ, texture, glProgram, blend, opaque, first, count});
+    commands_.push_back(
+        Command{passClips_.size() - 1, globalZ, texture, glProgram, blend, opaque, first, count});
 }
 
 void Renderer::render() {
     if (commands_.empty()) return;
-    // Global z first; the stable sort keeps the visiting order among equal global z.
+    // Global z first within each run between clip changes; the stable sort keeps the visiting order among
+    // equal global z.
     const bool layered = std::any_of(commands_.begin(), commands_.end(), [&](const Command& c) {
         return c.globalZ != commands_.front().globalZ;
     });
     if (layered)
-        std::stable_sort(commands_.begin(), commands_.end(),
-                         [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+        std::stable_sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) {
+            return a.clip != b.clip ? a.clip < b.clip : a.globalZ < b.globalZ;
+        });
 
     // Lay the quads out in drawing order so each batch is one contiguous range.
     sorted_.clear();
@@ -305,10 +308,11 @@ void Renderer::render() {
         const std::size_t at = sorted_.size();
         sorted_.insert(sorted_.end(), quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad),
                        quads_.begin() + static_cast<std::ptrdiff_t>(c.firstQuad + c.quadCount));
-        if (!batches.empty() && sameBatch(batches.back(), c.texture, c.program, c.blend, c.opaque)) {
+        if (!batches.empty() && sameBatch(batches.back(), c.clip, c.texture, c.program, c.blend, c.opaque)) {
             batches.back().quadCount += c.quadCount;
         } else {
-            batches.push_back(Command{c.globalZ, c.texture, c.program, c.blend, c.opaque, at, c.quadCount});
+            batches.push_back(
+                Command{c.clip, c.globalZ, c.texture, c.program, c.blend, c.opaque, at, c.quadCount});
         }
     }
     quads_.clear();
@@ -318,22 +322,25 @@ void Renderer::render() {
     else
         leaveOutHidden();
     if (countingStats_ && targets_.empty()) {
-        const PassPixels pass = passPixels();
         std::size_t piece = 0;
-        for (std::size_t q = 0; q < sorted_.size(); ++q) {
-            // A quad in pieces counts the share of its reach they keep.
-            double share = 1;
-            if (piece < pieces_.size() && pieces_[piece].quad == q) {
-                long long kept = 0;
-                for (; piece < pieces_.size() && pieces_[piece].quad == q; ++piece)
-                    kept += pieces_[piece].box.area();
-                const long long reach = pass.reach(sorted_[q]).area();
-                share = reach > 0 ? double(kept) / double(reach) : 1;
+        for (const Command& batch : batches_) {
+            const PassPixels pass = passPixels(batch.clip);
+            for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+                // A quad in pieces counts the share of its reach they keep.
+                double share = 1;
+                if (piece < pieces_.size() && pieces_[piece].quad == q) {
+                    long long kept = 0;
+                    for (; piece < pieces_.size() && pieces_[piece].quad == q; ++piece)
+                        kept += pieces_[piece].box.area();
+                    const long long reach = pass.reach(sorted_[q]).area();
+                    share = reach > 0 ? double(kept) / double(reach) : 1;
+                }
+                frame_.screenArea += area(sorted_[q]) * share;
             }
-            frame_.screenArea += area(sorted_[q]) * share;
         }
     }
     drawPass();
+    passClips_.assign(1, passClips_.back());
 }
 
 void Renderer::drawPass() {
@@ -347,6 +354,7 @@ void Renderer::drawPass() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
+    scissorKnown_ = false;
     std::size_t piece = 0;
     for (const Command& batch : batches_) {
         const std::size_t end = batch.firstQuad + batch.quadCount;
@@ -358,10 +366,6 @@ void Renderer::drawPass() {
             if (until == end) break;
             for (; piece < pieces_.size() && pieces_[piece].quad == until; ++piece)
                 drawBatch(batch, until, 1, &pieces_[piece].box);
-            if (scissor_)
-                glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
-            else
-                glDisable(GL_SCISSOR_TEST);
             if (countingStats_) {
                 frame_.quads += 1;
                 frame_.cutQuads += 1;
@@ -375,10 +379,7 @@ void Renderer::drawPass() {
 void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_t quadCount,
                          const PixelRect* piece) {
     const RenderTarget& target = currentTarget();
-    if (piece) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(piece->x0, piece->y0, piece->x1 - piece->x0, piece->y1 - piece->y0);
-    }
+    applyScissor(batch.clip, piece);
     batch.program->use(target.width, target.height);
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     if (batch.opaque) {
@@ -402,9 +403,9 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
         FrameRecord::Draw draw{
             target.framebuffer,
             {target.viewportX, target.viewportY, target.viewportWidth, target.viewportHeight},
-            scissor_ || piece,
-            {piece ? piece->x0 : scissorBox_[0], piece ? piece->y0 : scissorBox_[1],
-             piece ? piece->x1 - piece->x0 : scissorBox_[2], piece ? piece->y1 - piece->y0 : scissorBox_[3]},
+            scissorSet_.on,
+            {scissorSet_.box.x0, scissorSet_.box.y0, scissorSet_.box.x1 - scissorSet_.box.x0,
+             scissorSet_.box.y1 - scissorSet_.box.y0},
             batch.program->name(),
             target.width,
             target.height,
@@ -508,7 +509,6 @@ void Renderer::bindTarget(const RenderTarget& target) {
 }
 
 void Renderer::pushClip(float x, float y, float width, float height) {
-    render();
     Clip clip{x, y, x + width, y + height};
     auto& stack = clips_.back();
     if (!stack.empty()) {
@@ -523,33 +523,43 @@ void Renderer::pushClip(float x, float y, float width, float height) {
 void Renderer::popClip() {
     auto& stack = clips_.back();
     if (stack.empty()) return;
-    render();
     stack.pop_back();
     applyClip();
 }
 
+// The clip's scissor box in the target's pixels, for the quads queued from now on.
 void Renderer::applyClip() {
+    ClipBox clip;
     const auto& stack = clips_.back();
-    if (stack.empty()) {
-        scissor_ = false;
-        glDisable(GL_SCISSOR_TEST);
-        return;
+    if (!stack.empty()) {
+        const RenderTarget& target = currentTarget();
+        const Clip& c = stack.back();
+        const float sx = target.width > 0 ? target.viewportWidth / target.width : 1.0f;
+        const float sy = target.height > 0 ? target.viewportHeight / target.height : 1.0f;
+        const int x0 = target.viewportX + static_cast<int>(c.x0 * sx + 0.5f);
+        const int y0 = target.viewportY + static_cast<int>(c.y0 * sy + 0.5f);
+        const int x1 = target.viewportX + static_cast<int>(c.x1 * sx + 0.5f);
+        const int y1 = target.viewportY + static_cast<int>(c.y1 * sy + 0.5f);
+        clip = ClipBox{true, PixelRect{x0, y0, std::max(x0, x1), std::max(y0, y1)}};
     }
-    const RenderTarget& target = currentTarget();
-    const Clip& clip = stack.back();
-    const float sx = target.width > 0 ? target.viewportWidth / target.width : 1.0f;
-    const float sy = target.height > 0 ? target.viewportHeight / target.height : 1.0f;
-    const int x0 = target.viewportX + static_cast<int>(clip.x0 * sx + 0.5f);
-    const int y0 = target.viewportY + static_cast<int>(clip.y0 * sy + 0.5f);
-    const int x1 = target.viewportX + static_cast<int>(clip.x1 * sx + 0.5f);
-    const int y1 = target.viewportY + static_cast<int>(clip.y1 * sy + 0.5f);
-    scissor_ = true;
-    scissorBox_[0] = x0;
-    scissorBox_[1] = y0;
-    scissorBox_[2] = std::max(0, x1 - x0);
-    scissorBox_[3] = std::max(0, y1 - y0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
+    // Each change starts a new run of the pass, even back to an earlier box: global z sorts within runs.
+    if (commands_.empty())
+        passClips_.assign(1, clip);
+    else
+        passClips_.push_back(clip);
+}
+
+void Renderer::applyScissor(std::size_t clip, const PixelRect* piece) {
+    const ClipBox wanted = piece ? ClipBox{true, *piece} : passClips_[clip];
+    if (scissorKnown_ && wanted == scissorSet_) return;
+    if (wanted.on) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(wanted.box.x0, wanted.box.y0, wanted.box.x1 - wanted.box.x0, wanted.box.y1 - wanted.box.y0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    scissorSet_ = wanted;
+    scissorKnown_ = true;
 }
 
 } // namespace eng

@@ -105,7 +105,9 @@ public:
     const RenderTarget& currentTarget() const;
 
     // Draws only inside a rectangle of the current target, in its points (clipping nodes); nests by
-    // intersection.
+    // intersection. A clip does not end the pass: what is queued inside it keeps its place in the drawing
+    // order (no global z sorts it past a clip's start or end) and draws in the clip's scissor box, so that
+    // opaque quads inside a clip hide what lies under them outside it.
     void pushClip(float x, float y, float width, float height);
     void popClip();
 
@@ -133,6 +135,7 @@ public:
 
 private:
     struct Command {
+        std::size_t clip; // into passClips_: also the run of the pass it was queued in
         float globalZ;
         GLuint texture;
         GLProgram* program;
@@ -149,7 +152,8 @@ private:
     bool canShow(const Quad& quad, BlendFunc blend) const;
     bool drawsOpaque(const Quad* quads, std::size_t count, GLuint texture, bool textured,
                      BlendFunc blend) const;
-    PassPixels passPixels() const;
+    PassPixels passPixels(std::size_t clip) const;
+    void applyScissor(std::size_t clip, const PixelRect* piece);
     void leaveOutHidden();
     void drawPass();
 
@@ -186,8 +190,17 @@ private:
     bool countingStats_ = false;
     FrameRecord record_;
     FrameRecord lastRecord_;
-    bool scissor_ = false;
-    GLint scissorBox_[4] = {0, 0, 0, 0};
+    // The clips of the pass queued so far, a new one at each change; the current one last. `on` false: the
+    // whole target.
+    struct ClipBox {
+        bool on = false;
+        PixelRect box;
+        friend bool operator==(const ClipBox&, const ClipBox&) = default;
+    };
+    std::vector<ClipBox> passClips_{ClipBox{}};
+    // What GL's scissor is set to while a pass draws.
+    bool scissorKnown_ = false;
+    ClipBox scissorSet_;
     unsigned passesSinceFinish_ = 0;
     bool drewSinceFinish_ = false;
 };

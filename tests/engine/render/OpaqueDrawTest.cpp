@@ -174,6 +174,14 @@ const Case kCases[] = {
          r.popClip();
      },
      3},
+    {"an opaque quad in a clip hides and cuts what lies under the clip drawn before it",
+     [](eng::Renderer& r, Textures& t) {
+         layers(r, t);
+         r.pushClip(0, 0, 48, 64);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.opaque, normal, 0);
+         r.popClip();
+     },
+     1, 2},
     {"a render target filled opaque, shown over the screen, hides the layers",
      [](eng::Renderer& r, Textures& t) {
          snapshot(r, t);

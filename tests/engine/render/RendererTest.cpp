@@ -111,6 +111,28 @@ TEST_F(RendererTest, ClipKeepsDrawingInsideItsRectangle) {
     EXPECT_THAT(at(9, 9), NearPixel(Pixel{0, 0, 0, 255}, 0));
 }
 
+// A clip's start and end keep their place in the drawing order: global z sorts the quads between them, not
+// across them; nested clips intersect and the outer one comes back.
+TEST_F(RendererTest, GlobalZSortsOnlyWithinTheRunsBetweenClipChanges) {
+    const auto normal = eng::BlendFunc::premultiplied();
+    renderer->addQuad(rectQuad(0, 0, 64, 64, {255, 0, 0, 255}), 0, normal, 5);
+    renderer->pushClip(0, 0, 32, 64);
+    renderer->addQuad(rectQuad(0, 0, 64, 64, {0, 255, 0, 255}), 0, normal, 9);
+    renderer->pushClip(0, 0, 64, 16);
+    renderer->addQuad(rectQuad(0, 0, 64, 64, {0, 0, 255, 255}), 0, normal, 1);
+    renderer->popClip();
+    renderer->addQuad(rectQuad(0, 40, 64, 24, {255, 255, 0, 255}), 0, normal, 0);
+    renderer->popClip();
+    renderer->addQuad(rectQuad(48, 0, 16, 64, {0, 255, 255, 255}), 0, normal, -3);
+    renderer->endFrame();
+    EXPECT_THAT(at(40, 30), NearPixel(Pixel{255, 0, 0, 255}, 0));   // outside every clip: red alone
+    EXPECT_THAT(at(10, 30), NearPixel(Pixel{0, 255, 0, 255}, 0));   // in the first clip
+    EXPECT_THAT(at(10, 8), NearPixel(Pixel{0, 0, 255, 255}, 0));    // in both: blue over the green before it
+    EXPECT_THAT(at(40, 8), NearPixel(Pixel{255, 0, 0, 255}, 0));    // the inner clip is cut by the outer
+    EXPECT_THAT(at(10, 50), NearPixel(Pixel{255, 255, 0, 255}, 0)); // back in the outer clip, over green
+    EXPECT_THAT(at(56, 30), NearPixel(Pixel{0, 255, 255, 255}, 0)); // after the clips, lowest z, on top
+}
+
 // Quads that cannot change a pixel are never drawn; the others are, and the picture is the same.
 TEST_F(RendererTest, QuadsThatCannotShowAreSkipped) {
     const auto normal = eng::BlendFunc::premultiplied();
