@@ -7,7 +7,15 @@
 namespace eng {
 
 AffineTransform AffineTransform::rotationClockwise(float degrees) {
-    float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    // Within one turn, and whole quarter turns exact: a node spun round to rest (360 degrees, 720) is
+    // upright again, not a hair off, so what it draws stays on the pixel grid.
+    float turn = std::fmod(degrees, 360.0f);
+    if (turn < 0) turn += 360.0f;
+    if (turn == 0) return {1, 0, 0, 1, 0, 0};
+    if (turn == 90) return {0, -1, 1, 0, 0, 0};
+    if (turn == 180) return {-1, 0, 0, -1, 0, 0};
+    if (turn == 270) return {0, 1, -1, 0, 0, 0};
+    float r = turn * std::numbers::pi_v<float> / 180.0f;
     float s = std::sin(r), c = std::cos(r);
     return {c, -s, s, c, 0, 0};
 }

@@ -90,7 +90,7 @@ void Occluders::add(const PixelRect& rect) {
     rects_.push_back(rect);
 }
 
-void Occluders::cut(const PixelRect& reach, std::vector<PixelRect>& pieces) const {
+void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::vector<PixelRect>& pieces) const {
     pieces.clear();
     if (reach.empty()) return;
     overlapping_.clear();
@@ -104,6 +104,7 @@ void Occluders::cut(const PixelRect& reach, std::vector<PixelRect>& pieces) cons
               [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
     for (const PixelRect& o : overlapping_) {
         next_.clear();
+        long long taken = 0;
         for (const PixelRect& p : pieces) {
             if (!p.overlaps(o)) {
                 next_.push_back(p);
@@ -111,12 +112,14 @@ void Occluders::cut(const PixelRect& reach, std::vector<PixelRect>& pieces) cons
             }
             // What lies below, above, left and right of the occluder.
             const PixelRect in = p.intersection(o);
+            taken += in.area();
             for (const PixelRect& side :
                  {PixelRect{p.x0, p.y0, p.x1, in.y0}, PixelRect{p.x0, in.y1, p.x1, p.y1},
                   PixelRect{p.x0, in.y0, in.x0, in.y1}, PixelRect{in.x1, in.y0, p.x1, in.y1}})
                 if (!side.empty()) next_.push_back(side);
         }
-        if (next_.size() > kMostPieces) continue;
+        const long long added = static_cast<long long>(next_.size()) - static_cast<long long>(pieces.size());
+        if (next_.size() > kMostPieces || (added > 0 && taken < added * pixelsPerPiece)) continue;
         pieces.swap(next_);
         if (pieces.empty()) return;
     }

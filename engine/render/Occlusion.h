@@ -45,10 +45,12 @@ class Occluders {
 public:
     void clear() { rects_.clear(); }
     void add(const PixelRect& rect);
-    // What is left of `reach` outside the occluders: empty when they hide it all. At most kMostPieces
-    // pieces; an occluder that would cut more is passed over (drawing a little more, never less).
-    void cut(const PixelRect& reach, std::vector<PixelRect>& pieces) const;
-    static constexpr std::size_t kMostPieces = 8;
+    // What is left of `reach` outside the occluders: empty when they hide it all. Each piece is a draw of
+    // its own, worth `pixelsPerPiece` pixels: an occluder whose cut adds pieces is taken only where it
+    // takes away that many pixels for each piece it adds, and only up to kMostPieces pieces (an occluder
+    // passed over means a little more drawn, never less).
+    void cut(const PixelRect& reach, long long pixelsPerPiece, std::vector<PixelRect>& pieces) const;
+    static constexpr std::size_t kMostPieces = 64;
 
 private:
     std::vector<PixelRect> rects_;

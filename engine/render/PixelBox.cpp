@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTile = PixelBox::kTile;
 // More rectangles than this and a picture is drawn as its box: a quad each is cheap, but not free.
-constexpr std::size_t kMostShown = 64;
+constexpr std::size_t kMostShown = 256;
 // Solid parts smaller than this many tiles hide too little to be worth the cut they cause under them.
 constexpr int kLeastSolidTiles = 16;
 
@@ -168,7 +168,7 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
                                std::min(r.y1, reach.y1)}
                          .area();
     if (shownArea * 10 > reach.area() * 9) box.shown.clear();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const TexelRect solid = takeLargestSolid(all, width, height);
         if (solid.empty()) break;
         box.solid.push_back(solid);

@@ -20,7 +20,7 @@ struct TexelRect {
 //
 // The parts refine the box for pictures of several pieces or with holes, in tiles of kTile texels:
 // `shown` are disjoint rectangles of whole tiles outside of which every filtered sample of the picture is
-// wholly transparent; `solid` are up to four rectangles inside which every filtered sample is wholly
+// wholly transparent; `solid` are up to eight rectangles inside which every filtered sample is wholly
 // opaque. Both reach one texel past their tiles, as far as linear filtering reads, so a quad cut to the
 // shown parts, or a quad under a solid part, changes no pixel. Either is empty when it would say nothing
 // more than the box (a picture of one piece, or one without large opaque areas).

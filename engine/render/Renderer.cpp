@@ -169,9 +169,9 @@ PassPixels Renderer::passPixels(std::size_t clip) const {
 // quad's reach less the opaque pixels of the quads after it is what it can still change: nothing, and it
 // is left out; much less, and it is drawn in pieces around them.
 void Renderer::leaveOutHidden() {
-    // Each piece costs a draw call of its own: cut only where that saves a quarter of the quad's pixels and
-    // a sixteenth of the target's.
-    const long long leastCut = passPixels(0).drawable.area() / 16;
+    // Each piece costs a draw call of its own, taken as worth the fill of a 512th of the target (4,050
+    // pixels at 1080 x 1920): a quad is cut only where that leaves out as many pixels for each piece.
+    const long long pixelsPerPiece = std::max<long long>(1, passPixels(0).drawable.area() / 512);
     const GLProgram* textured = programs_.get(ProgramName::textured());
     occluders_.clear();
     pieces_.clear();
@@ -186,7 +186,7 @@ void Renderer::leaveOutHidden() {
         for (std::size_t q = batch.firstQuad + batch.quadCount; q-- > batch.firstQuad;) {
             const Quad& quad = sorted_[q];
             const PixelRect reach = pass.reach(quad);
-            occluders_.cut(reach, cut_);
+            occluders_.cut(reach, pixelsPerPiece, cut_);
             if (cut_.empty()) {
                 hidden_[q] = 1;
                 ++hidden;
@@ -196,7 +196,7 @@ void Renderer::leaveOutHidden() {
             for (const PixelRect& piece : cut_)
                 left += piece.area();
             const long long saved = reach.area() - left;
-            if (saved * 4 >= reach.area() && saved >= leastCut)
+            if (saved > 0 && saved >= static_cast<long long>(cut_.size()) * pixelsPerPiece)
                 for (const PixelRect& piece : cut_)
                     pieces_.push_back(Piece{q, piece});
             if (batch.opaque) {

@@ -30,6 +30,7 @@ TEST_P(DrawnOnlyWhatShows, EveryScreenKeepsItsPixelsForLessFill) {
                               Screen::Mahendi3,   Screen::Makeup,      Screen::Dressup,      Screen::Mandap,
                               Screen::Doli,       Screen::LastScreen,  Screen::LoadingScreen};
     for (Screen screen : screens) {
+        if (getenv("ONLY") && std::to_string(int(screen)) != getenv("ONLY")) continue;
         FrontWorld world(size.width, size.height, veil_test::offline());
         veil_test::HeadlessScreen gl(size.width, size.height);
         ASSERT_TRUE(gl.ready()) << gl.error();

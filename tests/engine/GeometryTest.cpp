@@ -149,6 +149,24 @@ TEST(AffineTransformTest, InverseUndoesAndSingularHasNone) {
     EXPECT_FALSE(AffineTransform::scaling(0, 1).inverted());
 }
 
+// Whole and quarter turns, either way and however many, are exact: a node spun round to rest is upright.
+TEST(AffineTransformTest, WholeAndQuarterTurnsAreExact) {
+    struct Case {
+        float degrees;
+        AffineTransform expected;
+    } cases[] = {{360, {1, 0, 0, 1, 0, 0}},   {-720, {1, 0, 0, 1, 0, 0}},  {90, {0, -1, 1, 0, 0, 0}},
+                 {-270, {0, -1, 1, 0, 0, 0}}, {540, {-1, 0, 0, -1, 0, 0}}, {270, {0, 1, -1, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        const AffineTransform t = AffineTransform::rotationClockwise(c.degrees);
+        EXPECT_TRUE(t.a == c.expected.a && t.b == c.expected.b && t.c == c.expected.c && t.d == c.expected.d)
+            << c.degrees << ": " << t.a << " " << t.b << " " << t.c << " " << t.d;
+    }
+    // Other angles as before, within the turn: 390 is 30.
+    const AffineTransform t = AffineTransform::rotationClockwise(390);
+    EXPECT_NEAR(t.a, std::sqrt(3.0f) / 2, 1e-6f);
+    EXPECT_NEAR(t.c, 0.5f, 1e-6f);
+}
+
 TEST_F(EngineTest, RectsConvertAsTheBoxOfTheirCorners) {
     Node* parent = Node::create();
     parent->setPosition(100, 50);
