@@ -83,11 +83,25 @@ PixelRect PassPixels::insideTexels(const Quad& q, const float uv[4]) const {
 
 void Occluders::add(const PixelRect& rect) {
     if (rect.empty()) return;
-    // One inside another adds nothing.
-    for (const PixelRect& r : rects_)
-        if (r.contains(rect)) return;
-    std::erase_if(rects_, [&](const PixelRect& r) { return rect.contains(r); });
-    rects_.push_back(rect);
+    // One inside another adds nothing; two that meet along a whole side are one (a picture drawn as
+    // several quads hides as one).
+    PixelRect grown = rect;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects_.size(); ++i) {
+            const PixelRect& r = rects_[i];
+            if (r.contains(grown)) return;
+            const bool column = r.x0 == grown.x0 && r.x1 == grown.x1 && r.y1 >= grown.y0 && grown.y1 >= r.y0;
+            const bool row = r.y0 == grown.y0 && r.y1 == grown.y1 && r.x1 >= grown.x0 && grown.x1 >= r.x0;
+            if (!column && !row && !grown.contains(r)) continue;
+            grown = PixelRect{std::min(r.x0, grown.x0), std::min(r.y0, grown.y0), std::max(r.x1, grown.x1),
+                              std::max(r.y1, grown.y1)};
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
+            merged = true;
+            break;
+        }
+    }
+    rects_.push_back(grown);
 }
 
 void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::vector<PixelRect>& pieces) const {

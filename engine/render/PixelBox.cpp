@@ -7,17 +7,31 @@ namespace eng {
 
 namespace {
 
-constexpr int kTile = PixelBox::kTile;
+constexpr int kTile = PixelBox::kShownTile;
 // More rectangles than this and a picture is drawn as its box: a quad each is cheap, but not free.
 constexpr std::size_t kMostShown = 256;
 // Solid parts smaller than this many tiles hide too little to be worth the cut they cause under them.
 constexpr int kLeastSolidTiles = 16;
 
 struct TileGrid {
+    int tile = kTile;
     int columns = 0, rows = 0;
     std::vector<std::uint8_t> cells;
     std::uint8_t& at(int x, int y) { return cells[std::size_t(y) * columns + x]; }
 };
+
+// Tiles twice the size: a tile's reach is the union of its four quarters' reaches, so a coarse tile has
+// something visible when any quarter has, and is opaque when all four are.
+TileGrid coarser(TileGrid& fine, bool all) {
+    TileGrid out{fine.tile * 2, (fine.columns + 1) / 2, (fine.rows + 1) / 2, {}};
+    out.cells.assign(std::size_t(out.columns) * out.rows, all ? 1 : 0);
+    for (int y = 0; y < fine.rows; ++y)
+        for (int x = 0; x < fine.columns; ++x) {
+            std::uint8_t& cell = out.at(x / 2, y / 2);
+            cell = all ? (cell && fine.at(x, y)) : (cell || fine.at(x, y));
+        }
+    return out;
+}
 
 // Per tile: whether any texel a filtered sample inside it can read (the tile and one texel around it) is
 // not wholly transparent, and whether every one of them is wholly opaque.
@@ -40,8 +54,8 @@ void classifyTiles(const std::vector<std::uint8_t>& rgba, int width, int height,
             rowAll[std::size_t(y) * columns + t] = every;
         }
     }
-    any = TileGrid{columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
-    all = TileGrid{columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
+    any = TileGrid{kTile, columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
+    all = TileGrid{kTile, columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
     for (int ty = 0; ty < rows; ++ty) {
         const int from = std::max(0, ty * kTile - 1), to = std::min(height, (ty + 1) * kTile + 1);
         for (int t = 0; t < columns; ++t) {
@@ -56,8 +70,9 @@ void classifyTiles(const std::vector<std::uint8_t>& rgba, int width, int height,
     }
 }
 
-TexelRect texels(int tx0, int ty0, int tx1, int ty1, int width, int height) {
-    return TexelRect{tx0 * kTile, ty0 * kTile, std::min(width, tx1 * kTile), std::min(height, ty1 * kTile)};
+TexelRect texels(const TileGrid& grid, int tx0, int ty0, int tx1, int ty1, int width, int height) {
+    const int t = grid.tile;
+    return TexelRect{tx0 * t, ty0 * t, std::min(width, tx1 * t), std::min(height, ty1 * t)};
 }
 
 // The marked tiles as disjoint rectangles: each row's runs, a run carried down while the next row has the
@@ -69,7 +84,9 @@ std::vector<TexelRect> runsOf(TileGrid& grid, int width, int height) {
     };
     std::vector<Open> open;
     std::vector<TexelRect> done;
-    auto close = [&](const Open& o, int y1) { done.push_back(texels(o.x0, o.y0, o.x1, y1, width, height)); };
+    auto close = [&](const Open& o, int y1) {
+        done.push_back(texels(grid, o.x0, o.y0, o.x1, y1, width, height));
+    };
     for (int ty = 0; ty <= grid.rows; ++ty) {
         for (Open& o : open)
             o.continued = false;
@@ -127,7 +144,7 @@ TexelRect takeLargestSolid(TileGrid& grid, int width, int height) {
     for (int ty = by0; ty < by1; ++ty)
         for (int tx = bx0; tx < bx1; ++tx)
             grid.at(tx, ty) = 0;
-    return texels(bx0, by0, bx1, by1, width, height);
+    return texels(grid, bx0, by0, bx1, by1, width, height);
 }
 
 } // namespace
@@ -156,8 +173,10 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
         box.opaque = rgba[i] == 255;
     if (box.opaque) return box;
 
-    TileGrid any, all;
-    classifyTiles(rgba, width, height, any, all);
+    TileGrid any, fineAll;
+    classifyTiles(rgba, width, height, any, fineAll);
+    // Solid parts in coarser tiles: they cut the quads under them into pieces, each a draw of its own.
+    TileGrid all = coarser(fineAll, true);
     box.shown = runsOf(any, width, height);
     // Worth the extra quads only when the parts leave a tenth of the box (with its filtering margin) out.
     const TexelRect reach{std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(width, box.x1 + 1),
@@ -168,7 +187,7 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
                                std::min(r.y1, reach.y1)}
                          .area();
     if (shownArea * 10 > reach.area() * 9) box.shown.clear();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 16; ++i) {
         const TexelRect solid = takeLargestSolid(all, width, height);
         if (solid.empty()) break;
         box.solid.push_back(solid);

@@ -18,14 +18,14 @@ struct TexelRect {
 // at the top); empty when every pixel is. Opaque when every pixel has full alpha (drawn unblended, and it
 // hides what lies under it).
 //
-// The parts refine the box for pictures of several pieces or with holes, in tiles of kTile texels:
-// `shown` are disjoint rectangles of whole tiles outside of which every filtered sample of the picture is
-// wholly transparent; `solid` are up to eight rectangles inside which every filtered sample is wholly
-// opaque. Both reach one texel past their tiles, as far as linear filtering reads, so a quad cut to the
-// shown parts, or a quad under a solid part, changes no pixel. Either is empty when it would say nothing
-// more than the box (a picture of one piece, or one without large opaque areas).
+// The parts refine the box for pictures of several pieces or with holes: `shown` are disjoint rectangles
+// of whole tiles of kShownTile texels outside of which every filtered sample of the picture is wholly
+// transparent; `solid` are up to sixteen rectangles of tiles twice that size inside which every filtered
+// sample is wholly opaque. Both reach one texel past their tiles, as far as linear filtering reads, so a quad
+// cut to the shown parts, or a quad under a solid part, changes no pixel. Either is empty when it would say
+// nothing more than the box (a picture of one piece, or one without large opaque areas).
 struct PixelBox {
-    static constexpr int kTile = 16;
+    static constexpr int kShownTile = 8;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool opaque = false;
     std::vector<TexelRect> shown;

@@ -53,13 +53,13 @@ TEST(PixelBoxParts, ShownPartsHoldEveryTexelASampleReadsOnceAndSolidPartsOnlyOpa
         {"a frame with a clear middle",
          picture(160, 160, [](int x, int y) { return x < 20 || x >= 140 || y < 20 || y >= 140 ? 200 : 0; }),
          true, false},
-        {"a disc, edges soft: its corners too small a share in whole tiles",
+        {"a disc, edges soft",
          picture(150, 150,
                  [](int x, int y) {
                      const int d = (x - 75) * (x - 75) + (y - 75) * (y - 75);
                      return d < 60 * 60 ? 255 : d < 66 * 66 ? 90 : 0;
                  }),
-         false, true},
+         true, true},
         {"one small dot", picture(64, 64, [](int x, int y) { return x == 30 && y == 31 ? 255 : 0; }), false,
          false},
         {"a ramp of alpha, nothing clear nor opaque", picture(70, 50, [](int x, int) { return 1 + x; }),

@@ -291,11 +291,14 @@ TEST_F(SceneDrawTest, TransparentMarginsAreNotDrawnAndChangeNoPixel) {
             for (std::size_t i = 0; i < pixels[0].size(); ++i)
                 worst = std::max(worst, std::abs(int(pixels[0][i]) - int(pixels[1][i])));
             EXPECT_LE(worst, 1);
-            // The part of the picture of pieces lies all in one piece: nothing to leave out there.
+            // The part of the picture of pieces lies all in one piece: nothing to leave out there; magnified,
+            // its pieces may lie off the screen.
             if (file == framed || c.texels.size.width == 0) {
                 EXPECT_LT(area[1], area[0]);
             }
-            EXPECT_GT(area[1], 0);
+            if (file == framed) {
+                EXPECT_GT(area[1], 0);
+            }
         }
 }
 
