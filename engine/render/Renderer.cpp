@@ -136,6 +136,34 @@ void Renderer::setTextureSolidParts(GLuint texture, const std::vector<TexelRect>
 void Renderer::forgetTexture(GLuint texture) {
     setTextureOpaque(texture, false);
     solidParts_.erase(texture);
+    spoiled_.erase(texture);
+}
+
+// A render target opaque (wholly, or outside a box) that quads may now make less than opaque: it is opaque
+// outside the box of every such quad so far, the parts that hide what lies under it.
+void Renderer::spoil(const RenderTarget& target, const Command& batch, std::size_t firstQuad,
+                     std::size_t quadCount) {
+    const GLuint texture = target.colorTexture;
+    auto spoiled = spoiled_.find(texture);
+    if (spoiled == spoiled_.end() && !isTextureOpaque(texture)) return;
+    PixelRect box = spoiled == spoiled_.end() ? PixelRect{} : spoiled->second;
+    const PassPixels pass = passPixels(batch.clip);
+    for (std::size_t q = firstQuad; q < firstQuad + quadCount; ++q) {
+        const PixelRect reach = pass.reach(sorted_[q]);
+        if (reach.empty()) continue;
+        box = box.empty() ? reach
+                          : PixelRect{std::min(box.x0, reach.x0), std::min(box.y0, reach.y0),
+                                      std::max(box.x1, reach.x1), std::max(box.y1, reach.y1)};
+    }
+    setTextureOpaque(texture, false);
+    spoiled_[texture] = box;
+    // The target's pixels are its texels, row 0 at the bottom as its texture coordinates run.
+    const int w = target.viewportWidth, h = target.viewportHeight;
+    std::vector<TexelRect> outside;
+    for (const TexelRect& r : {TexelRect{0, 0, w, box.y0}, TexelRect{0, box.y1, w, h},
+                               TexelRect{0, box.y0, box.x0, box.y1}, TexelRect{box.x1, box.y0, w, box.y1}})
+        if (!r.empty()) outside.push_back(r);
+    setTextureSolidParts(texture, outside, w, h);
 }
 
 bool Renderer::isTextureOpaque(GLuint texture) const {
@@ -391,7 +419,7 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
     }
     // Over an opaque picture, only an opaque source or the premultiplied blend keeps every alpha at one.
     if (target.colorTexture && !batch.opaque && !(batch.blend == BlendFunc::premultiplied()))
-        setTextureOpaque(target.colorTexture, false);
+        spoil(target, batch, firstQuad, quadCount);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const std::size_t base = firstQuad * sizeof(Quad);
     auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
@@ -446,6 +474,8 @@ void Renderer::clear(float r, float g, float b, float a) {
     glClearColor(r * a, g * a, b * a, a);
     glClear(GL_COLOR_BUFFER_BIT);
     setTextureOpaque(currentTarget().colorTexture, a >= 1);
+    solidParts_.erase(currentTarget().colorTexture);
+    spoiled_.erase(currentTarget().colorTexture);
     applyClip();
 }
 

@@ -118,7 +118,9 @@ public:
     bool isDrawingEverything() const { return drawingEverything_; }
 
     // Whether every texel of a texture is opaque, as its owner last said: pictures from their pixels,
-    // render textures from what was drawn into them (see render). Unknown textures are not.
+    // render textures from what was drawn into them (see render: one filled opaque and then drawn into
+    // with a blend that can lower its alpha stays opaque outside the box drawn into). Unknown textures
+    // are not.
     void setTextureOpaque(GLuint texture, bool opaque);
     bool isTextureOpaque(GLuint texture) const;
     // The wholly opaque parts of a picture of that size (PixelBox::solid), which hide what lies under them.
@@ -154,6 +156,8 @@ private:
                      BlendFunc blend) const;
     PassPixels passPixels(std::size_t clip) const;
     void applyScissor(std::size_t clip, const PixelRect* piece);
+    void spoil(const RenderTarget& target, const Command& batch, std::size_t firstQuad,
+               std::size_t quadCount);
     void leaveOutHidden();
     void drawPass();
 
@@ -175,6 +179,8 @@ private:
     GLuint white_ = 0;
     std::unordered_set<GLuint> opaqueTextures_;
     std::unordered_map<GLuint, std::vector<std::array<float, 4>>> solidParts_; // u0, v0, u1, v1
+    // Render targets filled opaque and since drawn into (erased, say) within these pixels: opaque outside.
+    std::unordered_map<GLuint, PixelRect> spoiled_;
     // leaveOutHidden's, kept with their storage from pass to pass.
     Occluders occluders_;
     struct Piece {

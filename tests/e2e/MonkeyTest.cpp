@@ -269,8 +269,9 @@ TEST_P(Monkey, PlaysTheWholeGameWithoutAFaultAndStillReachesTheLevelMap) {
     std::cout << "monkey seed " << seed << ": " << events << " events in " << seconds << " s ("
               << static_cast<long>(events / seconds) << " events/s), "
               << eng::Director::getInstance()->getTotalTime() << " s of game time since the last launch, "
-              << run.launches() << " launches, at most " << mostNodes
-              << " nodes; events by screen: " << visited << "\n";
+              << run.launches() << " launches, at most " << mostNodes << " nodes, "
+              << veil_test::residentKiB() / 1024 << " MB resident at the end; events by screen: " << visited
+              << "\n";
     RecordProperty("events_per_second", static_cast<int>(events / seconds));
 }
 

@@ -189,7 +189,7 @@ const Case kCases[] = {
          r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
      },
      3},
-    {"a render target erased after its fill hides nothing",
+    {"a render target erased after its fill still hides what lies outside what was erased",
      [](eng::Renderer& r, Textures& t) {
          snapshot(r, t);
          r.pushTarget(t.picture->target());
@@ -198,7 +198,17 @@ const Case kCases[] = {
          layers(r, t);
          r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
      },
-     0},
+     3}, // the picture is shown upside down: the erased texels at the top, over none of the layers
+    {"a render target erased across its middle cuts what lies under the erased band",
+     [](eng::Renderer& r, Textures& t) {
+         snapshot(r, t);
+         r.pushTarget(t.picture->target());
+         r.addQuad(rectQuad(0, 16, 64, 32), 0, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
+         r.popTarget();
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
+     },
+     0, 3},
     {"a render target cleared transparent hides nothing",
      [](eng::Renderer& r, Textures& t) {
          r.pushTarget(t.picture->target());
