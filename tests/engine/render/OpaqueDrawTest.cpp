@@ -79,6 +79,16 @@ void snapshot(eng::Renderer& r, Textures& t) {
     r.popTarget();
 }
 
+// The snapshot erased where `erased` lies, then shown over the layers, upside down as a picture.
+void erasedThenShown(eng::Renderer& r, Textures& t, const eng::Quad& erased) {
+    snapshot(r, t);
+    r.pushTarget(t.picture->target());
+    r.addQuad(erased, 0, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
+    r.popTarget();
+    layers(r, t);
+    r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
+}
+
 const Case kCases[] = {
     {"an opaque quad over the screen hides the layers before it",
      [](eng::Renderer& r, Textures& t) {
@@ -190,25 +200,10 @@ const Case kCases[] = {
      },
      3},
     {"a render target erased after its fill still hides what lies outside what was erased",
-     [](eng::Renderer& r, Textures& t) {
-         snapshot(r, t);
-         r.pushTarget(t.picture->target());
-         r.addQuad(rectQuad(10, 10, 8, 8), 0, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
-         r.popTarget();
-         layers(r, t);
-         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
-     },
+     [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(10, 10, 8, 8)); },
      3}, // the picture is shown upside down: the erased texels at the top, over none of the layers
     {"a render target erased across its middle cuts what lies under the erased band",
-     [](eng::Renderer& r, Textures& t) {
-         snapshot(r, t);
-         r.pushTarget(t.picture->target());
-         r.addQuad(rectQuad(0, 16, 64, 32), 0, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
-         r.popTarget();
-         layers(r, t);
-         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
-     },
-     0, 3},
+     [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(0, 16, 64, 32)); }, 0, 3},
     {"a render target cleared transparent hides nothing",
      [](eng::Renderer& r, Textures& t) {
          r.pushTarget(t.picture->target());
