@@ -3,13 +3,27 @@
 #include "engine/core/Director.h"
 #include "engine/core/TransitionScene.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePrefetch.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 
+namespace {
+
+// What a frame may spend uploading pictures ahead of their first draw: the frames of a fade-out stay
+// well inside a 60 Hz frame, and a level's pictures are up before it shows.
+constexpr auto kUploadAhead = std::chrono::milliseconds(4);
+
+} // namespace
+
 void drawFrame(Renderer& renderer, const RenderTarget& target, Node* root) {
+    // A transition's in-scene moves and shows sprites while it runs (tools slide in from off the screen):
+    // the pictures that come on the screen start decoding then, not in the frame that first draws them.
+    if (auto* transition = dynamic_cast<TransitionScene*>(root))
+        prefetchPictures(*transition->getInScene(), Size(target.width, target.height));
+    Texture2D::uploadDecoded(kUploadAhead);
     renderer.beginFrame(target);
     renderer.clear(0, 0, 0, 1);
     if (root) root->visit(renderer, AffineTransform::IDENTITY);

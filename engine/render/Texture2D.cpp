@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace eng {
@@ -11,7 +12,33 @@ namespace eng {
 namespace {
 std::atomic<std::size_t> renderTargetBytes{0};
 std::atomic<std::size_t> decodesStarted{0};
+
+// The textures whose pixels a decoder job is making, in the order they were sent (main thread only).
+std::vector<Texture2D*>& decodingTextures() {
+    static std::vector<Texture2D*> textures;
+    return textures;
+}
 } // namespace
+
+void Texture2D::watchDecoding() {
+    decodingTextures().push_back(this);
+}
+
+void Texture2D::forgetDecoding() {
+    std::erase(decodingTextures(), this);
+}
+
+void Texture2D::uploadDecoded(std::chrono::steady_clock::duration budget) {
+    if (!Renderer::current() || decodingTextures().empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Texture2D*> ready;
+    for (Texture2D* texture : decodingTextures())
+        if (texture->decoding_->finished()) ready.push_back(texture);
+    for (Texture2D* texture : ready) {
+        if (std::chrono::steady_clock::now() - start >= budget) break;
+        texture->getName();
+    }
+}
 
 std::size_t Texture2D::picturesDecoded() {
     return decodesStarted.load();
@@ -43,6 +70,7 @@ Texture2D* Texture2D::createDecoding(int pixelsWide, int pixelsHigh,
     texture->width_ = pixelsWide;
     texture->height_ = pixelsHigh;
     texture->decoding_ = std::move(job);
+    texture->watchDecoding();
     ++decodesStarted;
     texture->autorelease();
     return texture;
@@ -67,6 +95,7 @@ void Texture2D::takeDecodedPixels() {
     }
     visibleKnown_ = true;
     decoding_.reset();
+    forgetDecoding();
 }
 
 Texture2D* Texture2D::createRenderTarget(int pixelsWide, int pixelsHigh, std::string* error) {
@@ -92,6 +121,7 @@ Texture2D* Texture2D::createRenderTarget(int pixelsWide, int pixelsHigh, std::st
 }
 
 Texture2D::~Texture2D() {
+    if (decoding_) forgetDecoding();
     if (rowsBottomFirst_) renderTargetBytes -= bytes(); // only render targets store rows bottom first
     if (name_ && Renderer::current()) {
         Renderer::current()->forgetTexture(name_); // the name may come back for another picture
@@ -103,6 +133,7 @@ void Texture2D::startDecoding() {
     if (encoded_.empty()) return;
     decoding_ = PictureDecoder::getInstance().decode(std::move(encoded_));
     encoded_ = {};
+    watchDecoding();
     ++decodesStarted;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/PictureDecoder.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,11 @@ public:
     // Sends a picture still held as its file's bytes to the decoder without waiting for it: for a picture
     // about to be shown, so that several decode side by side (getName waits for it).
     void startDecoding();
+    // Uploads the pictures sent to the decoder whose pixels are ready, in the order they were sent, until
+    // the budget is spent (each upload is whole, so the last may overrun it). Called before a frame: a scene
+    // about to come on stage sends its pictures off early, and this puts them on the GPU in the frames
+    // before the one that first shows them instead of all in that one. Nothing without a renderer.
+    static void uploadDecoded(std::chrono::steady_clock::duration budget);
     // Whether the pixels have gone to the GPU.
     bool isUploaded() const { return name_ != 0; }
     // The part of the picture that is not wholly transparent, known once its pixels are (after getName());
@@ -69,6 +75,8 @@ private:
     Texture2D() = default;
     void applyFilter();
     void takeDecodedPixels();
+    void watchDecoding();
+    void forgetDecoding();
 
     std::size_t bytes() const { return std::size_t(width_) * std::size_t(height_) * 4; }
 
