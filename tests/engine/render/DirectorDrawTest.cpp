@@ -4,12 +4,16 @@
 #include "engine/core/DirectorRendering.h"
 #include "engine/core/TransitionFade.h"
 #include "engine/core/TransitionPageTurn.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include "tests/engine/render/PictureFiles.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -151,5 +155,54 @@ TEST_F(DirectorDrawTest, AskingForASceneStartsDecodingThePicturesItShows) {
         EXPECT_EQ(eng::Texture2D::picturesDecoded() - before, 1u);
         director->reset();
         eng::TextureCache::getInstance().removeAllTextures();
+    }
+}
+
+// While a fade still shows the outgoing scene, the pictures the incoming one will show are decoded and
+// go to the GPU in those frames, those of sprites that slide onto the screen during it too; a hidden one
+// stays undecoded. The incoming scene then shows them as drawn.
+TEST_F(DirectorDrawTest, AFadeUploadsThePicturesOfItsIncomingSceneBeforeShowingIt) {
+    struct Case {
+        const char* name;
+        eng::Vec2 start;
+        bool hidden;
+    } cases[] = {
+        {"on the screen from the start", {20, 20}, false},
+        {"sliding in from off the screen", {200, 20}, false},
+        {"hidden", {20, 20}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director->reset();
+        director->setVisibleSize(eng::Size(kWidth, kHeight));
+        eng::connectDirectorToRenderer(*renderer, screen);
+        veil_test::TempFolder dir;
+        director->runWithScene(colourScene(eng::Color4B(255, 0, 0, 255)));
+        director->mainLoop(1.0f / 60);
+        eng::Scene* incoming = eng::Scene::create();
+        eng::Sprite* sprite = eng::Sprite::create(veil_test::writeSolidPicture(dir, "blue.png", 8, 8, kBlue));
+        sprite->setPosition(c.start);
+        sprite->setVisible(!c.hidden);
+        incoming->addChild(sprite);
+        const std::size_t before = eng::Texture2D::picturesDecoded();
+        auto* fade = eng::TransitionFade::create(1.0f, incoming);
+        director->replaceScene(fade);
+        director->mainLoop(1.0f / 60);
+        sprite->setPosition(20, 20); // the slide ends on the screen
+        // Frames that do not move the fade on, until the decoder's worker is done (bounded).
+        for (int frame = 0; frame < 500 && !sprite->getTexture()->isUploaded(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            director->mainLoop(0);
+        }
+        ASSERT_EQ(director->getRunningScene(), fade);
+        EXPECT_FALSE(fade->isShowingInScene());
+        EXPECT_EQ(sprite->getTexture()->isUploaded(), !c.hidden);
+        EXPECT_EQ(eng::Texture2D::picturesDecoded() - before, c.hidden ? 0u : 1u);
+        EXPECT_THAT(at(20, 20), NearPixel(kRed, 3)); // still the outgoing scene, barely covered
+        for (int frame = 0; frame < 70; ++frame)
+            director->mainLoop(1.0f / 60);
+        ASSERT_EQ(director->getRunningScene(), incoming);
+        EXPECT_THAT(at(20, 20), NearPixel(c.hidden ? Pixel{0, 0, 0, 255} : kBlue, 0));
+        EXPECT_THAT(at(40, 40), NearPixel((Pixel{0, 0, 0, 255}), 0));
     }
 }
