@@ -14,7 +14,7 @@ namespace {
 
 // What a frame may spend uploading pictures ahead of their first draw: the frames of a fade-out stay
 // well inside a 60 Hz frame, and a level's pictures are up before it shows.
-constexpr auto kUploadAhead = std::chrono::milliseconds(4);
+constexpr auto kUploadAhead = std::chrono::milliseconds(2);
 
 } // namespace
 
