@@ -596,7 +596,8 @@ void runSize(int width, int height, std::vector<std::string>& entryLines) {
             std::string seen = std::to_string(overdrawNow(screen));
             while (nextPhase(world, screen, 99)) {
                 const double overdraw = overdrawNow(screen);
-                seen += " " + std::to_string(overdraw);
+                seen += ' ';
+                seen += std::to_string(overdraw);
                 ++phases;
                 if (overdraw > most) {
                     most = overdraw;

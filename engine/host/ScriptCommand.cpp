@@ -42,9 +42,10 @@ constexpr long kMostFrames = 86400L * 60; // one day of frames at 60 a second
 // A word of the line as an error shows it: a mistyped command is recognisable from its start.
 std::string quoted(std::string_view word) {
     constexpr std::size_t kMostQuoted = 32;
-    if (word.size() <= kMostQuoted) return "'" + std::string(word) + "'";
-    return "'" + std::string(word.substr(0, kMostQuoted)) + "...' (" + std::to_string(word.size()) +
-           " characters)";
+    std::string out(1, '\'');
+    out += word.substr(0, kMostQuoted);
+    if (word.size() <= kMostQuoted) return out += '\'';
+    return out += "...' (" + std::to_string(word.size()) + " characters)";
 }
 
 bool endsWith(std::string_view s, std::string_view suffix) {

@@ -220,7 +220,7 @@ TEST(UserDefault, AnUnusableValueDropsOnlyItsKey) {
         {"beyond float", "1e300"},
         {"beyond double", "1e400"},
         {"below double", "-1e400"},
-        {"a whole number of 400 digits", "1" + std::string(400, '0')},
+        {"a whole number of 400 digits", std::string(1, '1').append(400, '0')},
         {"beyond double in an array", "[1,1e400]"},
     };
     for (const auto& [name, value] : cases) {

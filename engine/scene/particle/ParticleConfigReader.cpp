@@ -20,14 +20,21 @@ bool readFields(const pugi::xml_node& dict, Fields& fields, std::string& error) 
         }
         std::string_view type = value.name();
         if (type == "true")
-            fields[key.child_value()] = "1";
+            fields[key.child_value()] = '1';
         else if (type == "false")
-            fields[key.child_value()] = "0";
+            fields[key.child_value()] = '0';
         else if (type == "real" || type == "integer" || type == "string")
             fields[key.child_value()] = value.child_value();
         // Other values (arrays, dates) are not used here.
     }
     return true;
+}
+
+// Built by appending: a literal put before a string trips a false -Wrestrict in GCC 12.
+std::string inQuotes(std::string_view text) {
+    std::string out(1, '"');
+    out += text;
+    return out += '"';
 }
 
 class FieldReader {
@@ -44,7 +51,7 @@ public:
         float value = 0.f;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || !std::isfinite(value)) {
-            error_ = "\"" + std::string(key) + "\" is not a number: \"" + it->second + "\"";
+            error_ = inQuotes(key) + " is not a number: " + inQuotes(it->second);
             return;
         }
         (void)end;
@@ -55,7 +62,7 @@ public:
         number(key, value);
         // Squeezed into an int, a huge value would wrap round to something that looks sane.
         if (!(std::fabs(value) < 2147483520.f)) {
-            if (error_.empty()) error_ = "\"" + std::string(key) + "\" is out of range";
+            if (error_.empty()) error_ = inQuotes(key) + " is out of range";
             return;
         }
         out = static_cast<int>(std::lround(value));

@@ -125,7 +125,7 @@ TEST(SkeletonJsonReader, AChainOfAHundredThousandBonesLoadsWithEveryParentFound)
     for (int i = 1; i < kBones; ++i)
         json +=
             R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) + R"(","x":1})";
-    const std::string last = "b" + std::to_string(kBones - 1);
+    const std::string last = std::string(1, 'b').append(std::to_string(kBones - 1));
     json += R"(],"slots":[{"name":"tip","bone":")" + last + R"("}],"animations":{"a":{"bones":{")" + last +
             R"(":{"rotate":[{"time":1,"angle":90}]}}}}})";
 

@@ -247,12 +247,13 @@ TEST(RingAlert, ACloseMovesTheTurnOnAndEveryTurnReadsItsOwnSlot) {
                                 "https://store.test/" + std::to_string(t)) +
                         "]";
         w.web.answer(kList, w.withBase("{" + elements + "}"));
-        w.web.answer("/" + std::to_string(row.shown) + ".png", LocalWebService::png(30, 40));
+        w.web.answer(std::string(1, '/').append(std::to_string(row.shown)).append(".png"),
+                     LocalWebService::png(30, 40));
         w.store().setIntegerForKey("getPosterTurnIndex", row.stored);
         w.open();
         ASSERT_TRUE(w.settled());
         ASSERT_EQ(isWebPosterLoaded, 1);
-        EXPECT_EQ(w.web.hits("/" + std::to_string(row.shown) + ".png"), 1);
+        EXPECT_EQ(w.web.hits(std::string(1, '/').append(std::to_string(row.shown)).append(".png")), 1);
         EXPECT_EQ(w.store().getIntegerForKey("getPosterTurnIndex"), row.shown)
             << "an odd turn is written back as 1";
 

@@ -31,8 +31,10 @@ std::string entry(int i) {
 }
 std::string moreGames(int count) {
     std::string text = R"({"moregame":[)";
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + entry(i);
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ',';
+        text += entry(i);
+    }
     return text + "]}";
 }
 std::string iconPath(int i) {
