@@ -183,9 +183,7 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
                           std::min(height, box.y1 + 1)};
     long long shownArea = 0;
     for (const TexelRect& r : box.shown)
-        shownArea += TexelRect{std::max(r.x0, reach.x0), std::max(r.y0, reach.y0), std::min(r.x1, reach.x1),
-                               std::min(r.y1, reach.y1)}
-                         .area();
+        shownArea += r.intersection(reach).area();
     if (shownArea * 10 > reach.area() * 9) box.shown.clear();
     for (int i = 0; i < 16; ++i) {
         const TexelRect solid = takeLargestSolid(all, width, height);

@@ -11,6 +11,9 @@ struct TexelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    TexelRect intersection(const TexelRect& o) const {
+        return {o.x0 > x0 ? o.x0 : x0, o.y0 > y0 ? o.y0 : y0, o.x1 < x1 ? o.x1 : x1, o.y1 < y1 ? o.y1 : y1};
+    }
     friend bool operator==(const TexelRect&, const TexelRect&) = default;
 };
 

@@ -237,12 +237,9 @@ void Renderer::leaveOutHidden() {
         }
     }
     if (countingStats_) frame_.hiddenQuads += static_cast<unsigned>(hidden);
-    if (hidden == 0) {
-        std::reverse(pieces_.begin(), pieces_.end());
-        return;
-    }
+    std::reverse(pieces_.begin(), pieces_.end()); // in drawing order
+    if (hidden == 0) return;
     // Close the gaps the hidden quads leave; the pieces follow their quads' new places.
-    std::reverse(pieces_.begin(), pieces_.end());
     std::size_t kept = 0, piece = 0;
     for (Command& batch : batches_) {
         const std::size_t first = kept;

@@ -186,10 +186,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     static std::vector<Quad> parts; // drawing is on the main thread alone; kept to allocate once
     parts.clear();
     for (const TexelRect& part : visible->shown) {
-        const TexelRect keep{std::max(part.x0, reach.x0), std::max(part.y0, reach.y0),
-                             std::min(part.x1, reach.x1), std::min(part.y1, reach.y1)};
         Rect texels = textureRect_, local = whole;
-        if (cutTo(keep, texels, local, isFlippedX(), isFlippedY())) parts.push_back(quadOver(texels, local));
+        if (cutTo(part.intersection(reach), texels, local, isFlippedX(), isFlippedY()))
+            parts.push_back(quadOver(texels, local));
     }
     renderer.addQuads(parts.data(), parts.size(), name, blend_, getGlobalZOrder(), program_);
 }
