@@ -30,6 +30,18 @@ PixelRect PixelRect::intersection(const PixelRect& o) const {
     return PixelRect{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
+PixelRect PixelRect::united(const PixelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return PixelRect{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+void PixelRect::appendAround(const PixelRect& in, std::vector<PixelRect>& out) const {
+    for (const PixelRect& side : {PixelRect{x0, y0, x1, in.y0}, PixelRect{x0, in.y1, x1, y1},
+                                  PixelRect{x0, in.y0, in.x0, in.y1}, PixelRect{in.x1, in.y0, x1, in.y1}})
+        if (!side.empty()) out.push_back(side);
+}
+
 PixelRect PassPixels::reach(const Quad& q) const {
     const double minX = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x}),
                  maxX = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
@@ -94,8 +106,7 @@ void Occluders::add(const PixelRect& rect) {
             const bool column = r.x0 == grown.x0 && r.x1 == grown.x1 && r.y1 >= grown.y0 && grown.y1 >= r.y0;
             const bool row = r.y0 == grown.y0 && r.y1 == grown.y1 && r.x1 >= grown.x0 && grown.x1 >= r.x0;
             if (!column && !row && !grown.contains(r)) continue;
-            grown = PixelRect{std::min(r.x0, grown.x0), std::min(r.y0, grown.y0), std::max(r.x1, grown.x1),
-                              std::max(r.y1, grown.y1)};
+            grown = grown.united(r);
             rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
             merged = true;
             break;
@@ -124,13 +135,9 @@ void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::vecto
                 next_.push_back(p);
                 continue;
             }
-            // What lies below, above, left and right of the occluder.
             const PixelRect in = p.intersection(o);
             taken += in.area();
-            for (const PixelRect& side :
-                 {PixelRect{p.x0, p.y0, p.x1, in.y0}, PixelRect{p.x0, in.y1, p.x1, p.y1},
-                  PixelRect{p.x0, in.y0, in.x0, in.y1}, PixelRect{in.x1, in.y0, p.x1, in.y1}})
-                if (!side.empty()) next_.push_back(side);
+            p.appendAround(in, next_);
         }
         const long long added = static_cast<long long>(next_.size()) - static_cast<long long>(pieces.size());
         if (next_.size() > kMostPieces || (added > 0 && taken < added * pixelsPerPiece)) continue;

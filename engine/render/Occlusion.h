@@ -17,6 +17,10 @@ struct PixelRect {
     bool contains(const PixelRect& o) const { return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1; }
     bool overlaps(const PixelRect& o) const { return o.x0 < x1 && o.x1 > x0 && o.y0 < y1 && o.y1 > y0; }
     PixelRect intersection(const PixelRect& o) const;
+    // The box of both (the other alone when this is empty).
+    PixelRect united(const PixelRect& o) const;
+    // What lies below, above, left and right of `inner` (inside this), the empty sides left out.
+    void appendAround(const PixelRect& inner, std::vector<PixelRect>& out) const;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 

@@ -20,16 +20,14 @@ struct TileGrid {
     std::uint8_t& at(int x, int y) { return cells[std::size_t(y) * columns + x]; }
 };
 
-// Tiles twice the size: a tile's reach is the union of its four quarters' reaches, so a coarse tile has
-// something visible when any quarter has, and is opaque when all four are.
-TileGrid coarser(TileGrid& fine, bool all) {
+// Opaque tiles twice the size: a tile's reach is the union of its four quarters' reaches, so a coarse
+// tile is opaque when all four are.
+TileGrid coarserOpaque(TileGrid& fine) {
     TileGrid out{fine.tile * 2, (fine.columns + 1) / 2, (fine.rows + 1) / 2, {}};
-    out.cells.assign(std::size_t(out.columns) * out.rows, all ? 1 : 0);
+    out.cells.assign(std::size_t(out.columns) * out.rows, 1);
     for (int y = 0; y < fine.rows; ++y)
-        for (int x = 0; x < fine.columns; ++x) {
-            std::uint8_t& cell = out.at(x / 2, y / 2);
-            cell = all ? (cell && fine.at(x, y)) : (cell || fine.at(x, y));
-        }
+        for (int x = 0; x < fine.columns; ++x)
+            out.at(x / 2, y / 2) &= fine.at(x, y);
     return out;
 }
 
@@ -176,7 +174,7 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
     TileGrid any, fineAll;
     classifyTiles(rgba, width, height, any, fineAll);
     // Solid parts in coarser tiles: they cut the quads under them into pieces, each a draw of its own.
-    TileGrid all = coarser(fineAll, true);
+    TileGrid all = coarserOpaque(fineAll);
     box.shown = runsOf(any, width, height);
     // Worth the extra quads only when the parts leave a tenth of the box (with its filtering margin) out.
     const TexelRect reach{std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(width, box.x1 + 1),

@@ -149,20 +149,17 @@ void Renderer::spoil(const RenderTarget& target, const Command& batch, std::size
     PixelRect box = spoiled == spoiled_.end() ? PixelRect{} : spoiled->second;
     const PassPixels pass = passPixels(batch.clip);
     for (std::size_t q = firstQuad; q < firstQuad + quadCount; ++q) {
-        const PixelRect reach = pass.reach(sorted_[q]);
-        if (reach.empty()) continue;
-        box = box.empty() ? reach
-                          : PixelRect{std::min(box.x0, reach.x0), std::min(box.y0, reach.y0),
-                                      std::max(box.x1, reach.x1), std::max(box.y1, reach.y1)};
+        box = box.united(pass.reach(sorted_[q]));
     }
     setTextureOpaque(texture, false);
     spoiled_[texture] = box;
     // The target's pixels are its texels, row 0 at the bottom as its texture coordinates run.
     const int w = target.viewportWidth, h = target.viewportHeight;
+    std::vector<PixelRect> around;
+    PixelRect{0, 0, w, h}.appendAround(box.intersection(PixelRect{0, 0, w, h}), around);
     std::vector<TexelRect> outside;
-    for (const TexelRect& r : {TexelRect{0, 0, w, box.y0}, TexelRect{0, box.y1, w, h},
-                               TexelRect{0, box.y0, box.x0, box.y1}, TexelRect{box.x1, box.y0, w, box.y1}})
-        if (!r.empty()) outside.push_back(r);
+    for (const PixelRect& r : around)
+        outside.push_back(TexelRect{r.x0, r.y0, r.x1, r.y1});
     setTextureSolidParts(texture, outside, w, h);
 }
 
@@ -193,9 +190,8 @@ PassPixels Renderer::passPixels(std::size_t clip) const {
 }
 
 // One pass shares its target (changing it renders first); each quad's pixels are those of its clip. Walked
-// from its last quad, each
-// quad's reach less the opaque pixels of the quads after it is what it can still change: nothing, and it
-// is left out; much less, and it is drawn in pieces around them.
+// from its last quad, each quad's reach less the opaque pixels of the quads after it is what it can still
+// change: nothing, and it is left out; much less, and it is drawn in pieces around them.
 void Renderer::leaveOutHidden() {
     // Each piece costs a draw call of its own, taken as worth the fill of a 512th of the target (4,050
     // pixels at 1080 x 1920): a quad is cut only where that leaves out as many pixels for each piece.
