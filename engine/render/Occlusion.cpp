@@ -93,6 +93,60 @@ PixelRect PassPixels::insideTexels(const Quad& q, const float uv[4]) const {
     return inside(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
 }
 
+bool PassPixels::splits(const Quad& q) {
+    auto sameColour = [&](const Vertex& v) {
+        return v.r == q.bl.r && v.g == q.bl.g && v.b == q.bl.b && v.a == q.bl.a;
+    };
+    return upright(q) && q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v &&
+           q.bl.x != q.br.x && q.bl.y != q.tl.y && sameColour(q.br) && sameColour(q.tl) && sameColour(q.tr);
+}
+
+Quad PassPixels::part(const Quad& q, const PixelRect& piece) const {
+    // The piece's edges in target points, kept within the quad's own: pixels are drawn where their centres
+    // lie inside both.
+    const double qx0 = std::min(q.bl.x, q.br.x), qx1 = std::max(q.bl.x, q.br.x);
+    const double qy0 = std::min(q.bl.y, q.tl.y), qy1 = std::max(q.bl.y, q.tl.y);
+    const double x0 = std::max(qx0, (piece.x0 - viewportX) / scaleX),
+                 x1 = std::min(qx1, (piece.x1 - viewportX) / scaleX);
+    const double y0 = std::max(qy0, (piece.y0 - viewportY) / scaleY),
+                 y1 = std::min(qy1, (piece.y1 - viewportY) / scaleY);
+    auto uAt = [&](double x) {
+        return static_cast<float>(q.bl.u +
+                                  (x - q.bl.x) * (double(q.br.u) - q.bl.u) / (double(q.br.x) - q.bl.x));
+    };
+    auto vAt = [&](double y) {
+        return static_cast<float>(q.bl.v +
+                                  (y - q.bl.y) * (double(q.tl.v) - q.bl.v) / (double(q.tl.y) - q.bl.y));
+    };
+    // At the quad's own edges its own coordinates, as they are.
+    auto edgeX = [&](double x, float& u) {
+        if (x == q.bl.x)
+            u = q.bl.u;
+        else if (x == q.br.x)
+            u = q.br.u;
+        else
+            u = uAt(x);
+        return static_cast<float>(x);
+    };
+    auto edgeY = [&](double y, float& v) {
+        if (y == q.bl.y)
+            v = q.bl.v;
+        else if (y == q.tl.y)
+            v = q.tl.v;
+        else
+            v = vAt(y);
+        return static_cast<float>(y);
+    };
+    Quad out = q;
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    const float fx0 = edgeX(x0, u0), fx1 = edgeX(x1, u1), fy0 = edgeY(y0, v0), fy1 = edgeY(y1, v1);
+    out.bl.x = out.tl.x = fx0, out.br.x = out.tr.x = fx1;
+    out.bl.y = out.br.y = fy0, out.tl.y = out.tr.y = fy1;
+    out.bl.u = out.tl.u = u0, out.br.u = out.tr.u = u1;
+    out.bl.v = out.br.v = v0, out.tl.v = out.tr.v = v1;
+    return out;
+}
+
 void Occluders::add(const PixelRect& rect) {
     if (rect.empty()) return;
     // One inside another adds nothing; two that meet along a whole side are one (a picture drawn as
@@ -115,7 +169,8 @@ void Occluders::add(const PixelRect& rect) {
     rects_.push_back(grown);
 }
 
-void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::vector<PixelRect>& pieces) const {
+void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::size_t mostPieces,
+                    std::vector<PixelRect>& pieces) const {
     pieces.clear();
     if (reach.empty()) return;
     overlapping_.clear();
@@ -140,7 +195,7 @@ void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::vecto
             p.appendAround(in, next_);
         }
         const long long added = static_cast<long long>(next_.size()) - static_cast<long long>(pieces.size());
-        if (next_.size() > kMostPieces || (added > 0 && taken < added * pixelsPerPiece)) continue;
+        if (next_.size() > mostPieces || (added > 0 && taken < added * pixelsPerPiece)) continue;
         pieces.swap(next_);
         if (pieces.empty()) return;
     }

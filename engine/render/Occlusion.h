@@ -42,6 +42,12 @@ struct PassPixels {
     // the picture's wholly opaque part): none unless the quad is upright with its texture upright or
     // flipped.
     PixelRect insideTexels(const Quad& quad, const float uv[4]) const;
+    // Whether a quad can be drawn as quads of its own over pieces of its pixels: upright, its texture
+    // coordinates running along its edges and one colour at every corner, so that each part is coloured
+    // and sampled as the whole would be there. Cheaper than a scissored draw for each piece.
+    static bool splits(const Quad& quad);
+    // The part of such a quad over the pixels of `piece` (which lies within its reach).
+    Quad part(const Quad& quad, const PixelRect& piece) const;
 };
 
 // The opaque pixels of the quads seen so far (the later ones: a pass is walked from its last quad).
@@ -51,10 +57,10 @@ public:
     void add(const PixelRect& rect);
     // What is left of `reach` outside the occluders: empty when they hide it all. Each piece is a draw of
     // its own, worth `pixelsPerPiece` pixels: an occluder whose cut adds pieces is taken only where it
-    // takes away that many pixels for each piece it adds, and only up to kMostPieces pieces (an occluder
+    // takes away that many pixels for each piece it adds, and only up to `mostPieces` pieces (an occluder
     // passed over means a little more drawn, never less).
-    void cut(const PixelRect& reach, long long pixelsPerPiece, std::vector<PixelRect>& pieces) const;
-    static constexpr std::size_t kMostPieces = 64;
+    void cut(const PixelRect& reach, long long pixelsPerPiece, std::size_t mostPieces,
+             std::vector<PixelRect>& pieces) const;
 
 private:
     std::vector<PixelRect> rects_;

@@ -7,41 +7,29 @@ namespace eng {
 
 namespace {
 
-constexpr int kTile = PixelBox::kShownTile;
 // More rectangles than this and a picture is drawn as its box: a quad each is cheap, but not free.
 constexpr std::size_t kMostShown = 256;
 // Solid parts smaller than this many tiles hide too little to be worth the cut they cause under them.
-constexpr int kLeastSolidTiles = 16;
+constexpr int kLeastSolidTiles = 8;
 
 struct TileGrid {
-    int tile = kTile;
+    int tile = PixelBox::kShownTile;
     int columns = 0, rows = 0;
     std::vector<std::uint8_t> cells;
     std::uint8_t& at(int x, int y) { return cells[std::size_t(y) * columns + x]; }
 };
 
-// Opaque tiles twice the size: a tile's reach is the union of its four quarters' reaches, so a coarse
-// tile is opaque when all four are.
-TileGrid coarserOpaque(TileGrid& fine) {
-    TileGrid out{fine.tile * 2, (fine.columns + 1) / 2, (fine.rows + 1) / 2, {}};
-    out.cells.assign(std::size_t(out.columns) * out.rows, 1);
-    for (int y = 0; y < fine.rows; ++y)
-        for (int x = 0; x < fine.columns; ++x)
-            out.at(x / 2, y / 2) &= fine.at(x, y);
-    return out;
-}
-
 // Per tile: whether any texel a filtered sample inside it can read (the tile and one texel around it) is
 // not wholly transparent, and whether every one of them is wholly opaque.
-void classifyTiles(const std::vector<std::uint8_t>& rgba, int width, int height, TileGrid& any,
+void classifyTiles(const std::vector<std::uint8_t>& rgba, int width, int height, int tile, TileGrid& any,
                    TileGrid& all) {
-    const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
+    const int columns = (width + tile - 1) / tile, rows = (height + tile - 1) / tile;
     // First along each texel row, for each tile column's reach.
     std::vector<std::uint8_t> rowAny(std::size_t(height) * columns), rowAll(std::size_t(height) * columns);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba.data() + std::size_t(y) * std::size_t(width) * 4;
         for (int t = 0; t < columns; ++t) {
-            const int from = std::max(0, t * kTile - 1), to = std::min(width, (t + 1) * kTile + 1);
+            const int from = std::max(0, t * tile - 1), to = std::min(width, (t + 1) * tile + 1);
             bool some = false, every = true;
             for (int x = from; x < to; ++x) {
                 const std::uint8_t a = row[x * 4 + 3];
@@ -52,10 +40,10 @@ void classifyTiles(const std::vector<std::uint8_t>& rgba, int width, int height,
             rowAll[std::size_t(y) * columns + t] = every;
         }
     }
-    any = TileGrid{kTile, columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
-    all = TileGrid{kTile, columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
+    any = TileGrid{tile, columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
+    all = TileGrid{tile, columns, rows, std::vector<std::uint8_t>(std::size_t(columns) * rows)};
     for (int ty = 0; ty < rows; ++ty) {
-        const int from = std::max(0, ty * kTile - 1), to = std::min(height, (ty + 1) * kTile + 1);
+        const int from = std::max(0, ty * tile - 1), to = std::min(height, (ty + 1) * tile + 1);
         for (int t = 0; t < columns; ++t) {
             bool some = false, every = true;
             for (int y = from; y < to; ++y) {
@@ -171,11 +159,14 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
         box.opaque = rgba[i] == 255;
     if (box.opaque) return box;
 
-    TileGrid any, fineAll;
-    classifyTiles(rgba, width, height, any, fineAll);
-    // Solid parts in coarser tiles: they cut the quads under them into pieces, each a draw of its own.
-    TileGrid all = coarserOpaque(fineAll);
-    box.shown = runsOf(any, width, height);
+    // The finer tiles leave out more, in more rectangles; the coarser when the finer need too many.
+    TileGrid any, all;
+    for (const int tile : {PixelBox::kShownTile, 2 * PixelBox::kShownTile}) {
+        TileGrid coarseAll;
+        classifyTiles(rgba, width, height, tile, any, tile == PixelBox::kShownTile ? all : coarseAll);
+        box.shown = runsOf(any, width, height);
+        if (!box.shown.empty()) break;
+    }
     // Worth the extra quads only when the parts leave a tenth of the box (with its filtering margin) out.
     const TexelRect reach{std::max(0, box.x0 - 1), std::max(0, box.y0 - 1), std::min(width, box.x1 + 1),
                           std::min(height, box.y1 + 1)};

@@ -193,14 +193,17 @@ PassPixels Renderer::passPixels(std::size_t clip) const {
 // from its last quad, each quad's reach less the opaque pixels of the quads after it is what it can still
 // change: nothing, and it is left out; much less, and it is drawn in pieces around them.
 void Renderer::leaveOutHidden() {
-    // Each piece costs a draw call of its own, taken as worth the fill of a 512th of the target (4,050
-    // pixels at 1080 x 1920): a quad is cut only where that leaves out as many pixels for each piece.
+    // Each scissored piece costs a draw call of its own, taken as worth the fill of a 512th of the target
+    // (4,050 pixels at 1080 x 1920): a quad is cut only where that leaves out as many pixels for each
+    // piece. A quad that splits into quads of its own pays a quad a piece instead, worth 256 pixels.
     const long long pixelsPerPiece = std::max<long long>(1, passPixels(0).drawable.area() / 512);
+    constexpr long long kPixelsPerPart = 256;
+    constexpr std::size_t kMostPieces = 64, kMostParts = 256;
     const GLProgram* textured = programs_.get(ProgramName::textured());
     occluders_.clear();
     pieces_.clear();
     hidden_.assign(sorted_.size(), 0);
-    std::size_t hidden = 0;
+    std::size_t hidden = 0, split = 0;
     for (std::size_t b = batches_.size(); b-- > 0;) {
         const Command& batch = batches_[b];
         const PassPixels pass = passPixels(batch.clip);
@@ -210,7 +213,9 @@ void Renderer::leaveOutHidden() {
         for (std::size_t q = batch.firstQuad + batch.quadCount; q-- > batch.firstQuad;) {
             const Quad& quad = sorted_[q];
             const PixelRect reach = pass.reach(quad);
-            occluders_.cut(reach, pixelsPerPiece, cut_);
+            const bool splits = PassPixels::splits(quad);
+            const long long price = splits ? kPixelsPerPart : pixelsPerPiece;
+            occluders_.cut(reach, price, splits ? kMostParts : kMostPieces, cut_);
             if (cut_.empty()) {
                 hidden_[q] = 1;
                 ++hidden;
@@ -220,9 +225,11 @@ void Renderer::leaveOutHidden() {
             for (const PixelRect& piece : cut_)
                 left += piece.area();
             const long long saved = reach.area() - left;
-            if (saved > 0 && saved >= static_cast<long long>(cut_.size()) * pixelsPerPiece)
+            if (saved > 0 && saved >= static_cast<long long>(cut_.size()) * price) {
+                split += splits;
                 for (const PixelRect& piece : cut_)
-                    pieces_.push_back(Piece{q, piece});
+                    pieces_.push_back(Piece{q, piece, splits});
+            }
             if (batch.opaque) {
                 occluders_.add(pass.insideQuad(quad));
             } else if (solid != solidParts_.end() && quad.bl.a == 255 && quad.br.a == 255 &&
@@ -232,23 +239,38 @@ void Renderer::leaveOutHidden() {
             }
         }
     }
-    if (countingStats_) frame_.hiddenQuads += static_cast<unsigned>(hidden);
+    if (countingStats_) {
+        frame_.hiddenQuads += static_cast<unsigned>(hidden);
+        frame_.cutQuads += static_cast<unsigned>(split);
+    }
     std::reverse(pieces_.begin(), pieces_.end()); // in drawing order
-    if (hidden == 0) return;
-    // Close the gaps the hidden quads leave; the pieces follow their quads' new places.
-    std::size_t kept = 0, piece = 0;
+    if (hidden == 0 && split == 0) return;
+    // Close the gaps the hidden quads leave and put split quads' parts in their places; the scissored
+    // pieces follow their quads' new places.
+    laidOut_.clear();
+    std::size_t piece = 0, keptPiece = 0;
     for (Command& batch : batches_) {
-        const std::size_t first = kept;
+        const std::size_t first = laidOut_.size();
         for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
             if (hidden_[q]) continue;
+            if (piece < pieces_.size() && pieces_[piece].quad == q && pieces_[piece].asQuad) {
+                const PassPixels pass = passPixels(batch.clip);
+                const std::size_t parts = laidOut_.size();
+                for (; piece < pieces_.size() && pieces_[piece].quad == q; ++piece)
+                    laidOut_.push_back(pass.part(sorted_[q], pieces_[piece].box));
+                partsOverWhole_ += laidOut_.size() - parts - 1;
+                if (batch.opaque) partsOverWholeOpaque_ += laidOut_.size() - parts - 1;
+                continue;
+            }
             for (; piece < pieces_.size() && pieces_[piece].quad == q; ++piece)
-                pieces_[piece].quad = kept;
-            sorted_[kept++] = sorted_[q];
+                pieces_[keptPiece++] = Piece{laidOut_.size(), pieces_[piece].box, false};
+            laidOut_.push_back(sorted_[q]);
         }
         batch.firstQuad = first;
-        batch.quadCount = kept - first;
+        batch.quadCount = laidOut_.size() - first;
     }
-    sorted_.resize(kept);
+    pieces_.resize(keptPiece);
+    sorted_.swap(laidOut_);
     std::erase_if(batches_, [](const Command& batch) { return batch.quadCount == 0; });
 }
 
@@ -395,6 +417,12 @@ void Renderer::drawPass() {
             from = until + 1;
         }
     }
+    // A split quad counts once, as a quad drawn in pieces.
+    if (countingStats_) {
+        frame_.quads -= static_cast<unsigned>(partsOverWhole_);
+        frame_.opaqueQuads -= static_cast<unsigned>(partsOverWholeOpaque_);
+    }
+    partsOverWhole_ = partsOverWholeOpaque_ = 0;
 }
 
 void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_t quadCount,

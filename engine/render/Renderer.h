@@ -186,8 +186,12 @@ private:
     struct Piece {
         std::size_t quad;
         PixelRect box;
+        bool asQuad; // drawn as a part of the quad of its own, not in a scissor box
     };
     std::vector<Piece> pieces_; // by quad, in drawing order
+    std::vector<Quad> laidOut_;
+    // The parts of split quads beyond one each, not counted as quads drawn (opaque ones among them).
+    std::size_t partsOverWhole_ = 0, partsOverWholeOpaque_ = 0;
     std::vector<PixelRect> cut_;
     std::vector<std::uint8_t> hidden_;
     std::unique_ptr<FrameBuffer> scratch_;

@@ -151,7 +151,7 @@ const Case kCases[] = {
          layers(r, t);
          r.addQuad(rectQuad(0, 0, 64, 64), t.partly, normal, 0);
      },
-     0, 3},
+     1, 2}, // the part is opaque from x 18: the additive layer (20 to 30) lies wholly under it
     {"the opaque part of a picture drawn flipped hides what lies under it",
      [](eng::Renderer& r, Textures& t) {
          layers(r, t);
@@ -204,6 +204,25 @@ const Case kCases[] = {
      3}, // the picture is shown upside down: the erased texels at the top, over none of the layers
     {"a render target erased across its middle cuts what lies under the erased band",
      [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(0, 16, 64, 32)); }, 0, 3},
+    {"a picture at a place between pixels is drawn in parts around a cover, sampled as the whole",
+     [](eng::Renderer& r, Textures& t) {
+         r.addQuad(rectQuad(3.3f, 2.7f, 57.1f, 55.9f), t.partly, normal, 0);
+         r.addQuad(rectQuad(17.5f, 16.25f, 34, 36), t.opaque, normal, 0);
+     },
+     0, 1},
+    {"likewise in a pass of 48 x 40 points over the 64 x 64 pixels",
+     [](eng::Renderer& r, Textures& t) {
+         eng::RenderTarget scaled = r.screen();
+         scaled.width = 48, scaled.height = 40;
+         r.pushTarget(scaled);
+         eng::Quad flipped = rectQuad(1.3f, 2.7f, 45.1f, 33.9f);
+         std::swap(flipped.bl.u, flipped.br.u);
+         std::swap(flipped.tl.u, flipped.tr.u);
+         r.addQuad(flipped, t.partly, normal, 0);
+         r.addQuad(rectQuad(11.2f, 9.9f, 24, 22), t.opaque, normal, 0);
+         r.popTarget();
+     },
+     0, 1},
     {"a render target cleared transparent hides nothing",
      [](eng::Renderer& r, Textures& t) {
          r.pushTarget(t.picture->target());
