@@ -73,23 +73,36 @@ PixelRect PassPixels::insideQuad(const Quad& q) const {
 }
 
 PixelRect PassPixels::insideTexels(const Quad& q, const float uv[4]) const {
-    // Texture coordinates that run along the quad's edges: u across, v up or down.
-    if (!upright(q) || q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v)
+    if (!upright(q) && !turned(q)) return {};
+    // Each texture coordinate runs along one edge: s from bl to br, t from bl to tl.
+    auto along = [](float at, float atS, float atT, float atST, bool& alongS) {
+        alongS = at != atS && at == atT && atS == atST;
+        return alongS || (at != atT && at == atS && atT == atST);
+    };
+    bool uAlongS = false, vAlongS = false;
+    if (!along(q.bl.u, q.br.u, q.tl.u, q.tr.u, uAlongS) || !along(q.bl.v, q.br.v, q.tl.v, q.tr.v, vAlongS) ||
+        uAlongS == vAlongS)
         return {};
-    if (q.bl.u == q.br.u || q.bl.v == q.tl.v) return {};
-    // The part of the opaque texels the quad shows, in its own texture coordinates.
-    const double u0 = std::max<double>(uv[0], std::min(q.bl.u, q.br.u)),
-                 u1 = std::min<double>(uv[2], std::max(q.bl.u, q.br.u));
-    const double v0 = std::max<double>(uv[1], std::min(q.bl.v, q.tl.v)),
-                 v1 = std::min<double>(uv[3], std::max(q.bl.v, q.tl.v));
-    if (!(u1 > u0 && v1 > v0)) return {};
-    auto xAt = [&](double u) {
-        return q.bl.x + (u - q.bl.u) * (double(q.br.x) - q.bl.x) / (double(q.br.u) - q.bl.u);
+    // The share of an edge over which a coordinate running from a to b lies within [lo, hi].
+    auto share = [](double a, double b, double lo, double hi, double& from, double& to) {
+        const double l = std::max(lo, std::min(a, b)), h = std::min(hi, std::max(a, b));
+        if (!(h > l)) return false;
+        from = (l - a) / (b - a), to = (h - a) / (b - a);
+        if (from > to) std::swap(from, to);
+        return true;
     };
-    auto yAt = [&](double v) {
-        return q.bl.y + (v - q.bl.v) * (double(q.tl.y) - q.bl.y) / (double(q.tl.v) - q.bl.v);
+    double s0 = 0, s1 = 0, t0 = 0, t1 = 0;
+    const bool found =
+        uAlongS ? share(q.bl.u, q.br.u, uv[0], uv[2], s0, s1) && share(q.bl.v, q.tl.v, uv[1], uv[3], t0, t1)
+                : share(q.bl.v, q.br.v, uv[1], uv[3], s0, s1) && share(q.bl.u, q.tl.u, uv[0], uv[2], t0, t1);
+    if (!found) return {};
+    auto at = [&](double s, double t, double& x, double& y) {
+        x = q.bl.x + s * (double(q.br.x) - q.bl.x) + t * (double(q.tl.x) - q.bl.x);
+        y = q.bl.y + s * (double(q.br.y) - q.bl.y) + t * (double(q.tl.y) - q.bl.y);
     };
-    const double xa = xAt(u0), xb = xAt(u1), ya = yAt(v0), yb = yAt(v1);
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    at(s0, t0, xa, ya);
+    at(s1, t1, xb, yb);
     return inside(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
 }
 
@@ -170,14 +183,15 @@ void Occluders::add(const PixelRect& rect) {
 }
 
 void Occluders::cut(const PixelRect& reach, long long pixelsPerPiece, std::size_t mostPieces,
-                    std::vector<PixelRect>& pieces) const {
+                    const std::vector<PixelRect>& alsoHidden, std::vector<PixelRect>& pieces) const {
     pieces.clear();
     if (reach.empty()) return;
     overlapping_.clear();
-    for (const PixelRect& r : rects_) {
-        if (r.contains(reach)) return;
-        if (r.overlaps(reach)) overlapping_.push_back(r);
-    }
+    for (const auto* rects : {&rects_, &alsoHidden})
+        for (const PixelRect& r : *rects) {
+            if (r.contains(reach)) return;
+            if (r.overlaps(reach)) overlapping_.push_back(r);
+        }
     pieces.push_back(reach);
     // The largest first: they take away the most for the fewest pieces.
     std::sort(overlapping_.begin(), overlapping_.end(),

@@ -39,8 +39,8 @@ struct PassPixels {
     // turned rectangle.
     PixelRect insideQuad(const Quad& quad) const;
     // Those that a quad of a picture replaces where its texture coordinates fall in `uv` (u0, v0, u1, v1:
-    // the picture's wholly opaque part): none unless the quad is upright with its texture upright or
-    // flipped.
+    // the picture's wholly opaque part): none unless the quad is an upright or turned rectangle with each
+    // texture coordinate running along one of its edges.
     PixelRect insideTexels(const Quad& quad, const float uv[4]) const;
     // Whether a quad can be drawn as quads of its own over pieces of its pixels: upright, its texture
     // coordinates running along its edges and one colour at every corner, so that each part is coloured
@@ -59,8 +59,9 @@ public:
     // its own, worth `pixelsPerPiece` pixels: an occluder whose cut adds pieces is taken only where it
     // takes away that many pixels for each piece it adds, and only up to `mostPieces` pieces (an occluder
     // passed over means a little more drawn, never less).
+    // `alsoHidden` are more pixels that need no drawing (where the quad's own texture is clear).
     void cut(const PixelRect& reach, long long pixelsPerPiece, std::size_t mostPieces,
-             std::vector<PixelRect>& pieces) const;
+             const std::vector<PixelRect>& alsoHidden, std::vector<PixelRect>& pieces) const;
 
 private:
     std::vector<PixelRect> rects_;

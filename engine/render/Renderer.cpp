@@ -49,7 +49,7 @@ Renderer::Renderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    opaqueTextures_.insert(white_);
+    alpha_.setOpaque(white_, true);
 
     clips_.emplace_back();
     currentRenderer = this;
@@ -113,58 +113,22 @@ bool opaqueSourceReplaces(BlendFunc blend) {
 
 void Renderer::setTextureOpaque(GLuint texture, bool opaque) {
     if (texture == 0 || texture == white_) return;
-    if (opaque)
-        opaqueTextures_.insert(texture);
-    else
-        opaqueTextures_.erase(texture);
+    alpha_.setOpaque(texture, opaque);
 }
 
 void Renderer::setTextureSolidParts(GLuint texture, const std::vector<TexelRect>& solid, int width,
                                     int height) {
     if (texture == 0 || texture == white_) return;
-    if (solid.empty() || width <= 0 || height <= 0) {
-        solidParts_.erase(texture);
-        return;
-    }
-    auto& parts = solidParts_[texture];
-    parts.clear();
-    for (const TexelRect& r : solid)
-        parts.push_back({float(r.x0) / float(width), float(r.y0) / float(height), float(r.x1) / float(width),
-                         float(r.y1) / float(height)});
+    alpha_.setSolidParts(texture, solid, width, height);
 }
 
 void Renderer::forgetTexture(GLuint texture) {
-    setTextureOpaque(texture, false);
-    solidParts_.erase(texture);
-    spoiled_.erase(texture);
-}
-
-// A render target opaque (wholly, or outside a box) that quads may now make less than opaque: it is opaque
-// outside the box of every such quad so far, the parts that hide what lies under it.
-void Renderer::spoil(const RenderTarget& target, const Command& batch, std::size_t firstQuad,
-                     std::size_t quadCount) {
-    const GLuint texture = target.colorTexture;
-    auto spoiled = spoiled_.find(texture);
-    if (spoiled == spoiled_.end() && !isTextureOpaque(texture)) return;
-    PixelRect box = spoiled == spoiled_.end() ? PixelRect{} : spoiled->second;
-    const PassPixels pass = passPixels(batch.clip);
-    for (std::size_t q = firstQuad; q < firstQuad + quadCount; ++q) {
-        box = box.united(pass.reach(sorted_[q]));
-    }
-    setTextureOpaque(texture, false);
-    spoiled_[texture] = box;
-    // The target's pixels are its texels, row 0 at the bottom as its texture coordinates run.
-    const int w = target.viewportWidth, h = target.viewportHeight;
-    std::vector<PixelRect> around;
-    PixelRect{0, 0, w, h}.appendAround(box.intersection(PixelRect{0, 0, w, h}), around);
-    std::vector<TexelRect> outside;
-    for (const PixelRect& r : around)
-        outside.push_back(TexelRect{r.x0, r.y0, r.x1, r.y1});
-    setTextureSolidParts(texture, outside, w, h);
+    if (texture == 0 || texture == white_) return;
+    alpha_.forget(texture);
 }
 
 bool Renderer::isTextureOpaque(GLuint texture) const {
-    return opaqueTextures_.count(texture) != 0;
+    return alpha_.isOpaque(texture);
 }
 
 // The textured program gives texel times vertex colour: with both at full alpha the fragment is opaque.
@@ -207,15 +171,24 @@ void Renderer::leaveOutHidden() {
     for (std::size_t b = batches_.size(); b-- > 0;) {
         const Command& batch = batches_[b];
         const PassPixels pass = passPixels(batch.clip);
-        auto solid = solidParts_.end();
+        const TextureAlpha::Parts* solid = nullptr;
         if (!batch.opaque && batch.program == textured && opaqueSourceReplaces(batch.blend))
-            solid = solidParts_.find(batch.texture);
+            solid = alpha_.solid(batch.texture);
+        // Where the texture is all zero the quad changes nothing.
+        const TextureAlpha::Parts* clear = batch.program == textured && batch.blend.keepsDestination()
+                                               ? alpha_.clear(batch.texture)
+                                               : nullptr;
         for (std::size_t q = batch.firstQuad + batch.quadCount; q-- > batch.firstQuad;) {
             const Quad& quad = sorted_[q];
             const PixelRect reach = pass.reach(quad);
             const bool splits = PassPixels::splits(quad);
             const long long price = splits ? kPixelsPerPart : pixelsPerPiece;
-            occluders_.cut(reach, price, splits ? kMostParts : kMostPieces, cut_);
+            ownClear_.clear();
+            if (clear)
+                for (const auto& uv : *clear)
+                    if (const PixelRect r = pass.insideTexels(quad, uv.data()); !r.empty())
+                        ownClear_.push_back(r);
+            occluders_.cut(reach, price, splits ? kMostParts : kMostPieces, ownClear_, cut_);
             if (cut_.empty()) {
                 hidden_[q] = 1;
                 ++hidden;
@@ -232,9 +205,9 @@ void Renderer::leaveOutHidden() {
             }
             if (batch.opaque) {
                 occluders_.add(pass.insideQuad(quad));
-            } else if (solid != solidParts_.end() && quad.bl.a == 255 && quad.br.a == 255 &&
-                       quad.tl.a == 255 && quad.tr.a == 255) {
-                for (const auto& uv : solid->second)
+            } else if (solid && quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 &&
+                       quad.tr.a == 255) {
+                for (const auto& uv : *solid)
                     occluders_.add(pass.insideTexels(quad, uv.data()));
             }
         }
@@ -438,9 +411,12 @@ void Renderer::drawBatch(const Command& batch, std::size_t firstQuad, std::size_
         glEnable(GL_BLEND);
         glBlendFunc(batch.blend.src, batch.blend.dst);
     }
-    // Over an opaque picture, only an opaque source or the premultiplied blend keeps every alpha at one.
-    if (target.colorTexture && !batch.opaque && !(batch.blend == BlendFunc::premultiplied()))
-        spoil(target, batch, firstQuad, quadCount);
+    if (target.colorTexture) {
+        PassPixels pass = passPixels(batch.clip);
+        if (piece) pass.drawable = pass.drawable.intersection(*piece);
+        alpha_.drawnInto(target.colorTexture, pass, sorted_.data() + firstQuad, quadCount, batch.texture,
+                         batch.program == programs_.get(ProgramName::textured()), batch.opaque, batch.blend);
+    }
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const std::size_t base = firstQuad * sizeof(Quad);
     auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
@@ -494,9 +470,9 @@ void Renderer::clear(float r, float g, float b, float a) {
     // Stored premultiplied, like everything drawn.
     glClearColor(r * a, g * a, b * a, a);
     glClear(GL_COLOR_BUFFER_BIT);
-    setTextureOpaque(currentTarget().colorTexture, a >= 1);
-    solidParts_.erase(currentTarget().colorTexture);
-    spoiled_.erase(currentTarget().colorTexture);
+    const RenderTarget& target = currentTarget();
+    if (target.colorTexture)
+        alpha_.filled(target.colorTexture, target.viewportWidth, target.viewportHeight, a);
     applyClip();
 }
 

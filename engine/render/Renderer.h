@@ -8,6 +8,7 @@
 #include "engine/render/ProgramCache.h"
 #include "engine/render/Quad.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/TextureAlpha.h"
 
 #include <array>
 #include <cstdint>
@@ -156,8 +157,6 @@ private:
                      BlendFunc blend) const;
     PassPixels passPixels(std::size_t clip) const;
     void applyScissor(std::size_t clip, const PixelRect* piece);
-    void spoil(const RenderTarget& target, const Command& batch, std::size_t firstQuad,
-               std::size_t quadCount);
     void leaveOutHidden();
     void drawPass();
 
@@ -177,10 +176,7 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
-    std::unordered_set<GLuint> opaqueTextures_;
-    std::unordered_map<GLuint, std::vector<std::array<float, 4>>> solidParts_; // u0, v0, u1, v1
-    // Render targets filled opaque and since drawn into (erased, say) within these pixels: opaque outside.
-    std::unordered_map<GLuint, PixelRect> spoiled_;
+    TextureAlpha alpha_;
     // leaveOutHidden's, kept with their storage from pass to pass.
     Occluders occluders_;
     struct Piece {
@@ -192,7 +188,7 @@ private:
     std::vector<Quad> laidOut_;
     // The parts of split quads beyond one each, not counted as quads drawn (opaque ones among them).
     std::size_t partsOverWhole_ = 0, partsOverWholeOpaque_ = 0;
-    std::vector<PixelRect> cut_;
+    std::vector<PixelRect> cut_, ownClear_;
     std::vector<std::uint8_t> hidden_;
     std::unique_ptr<FrameBuffer> scratch_;
     bool recording_ = false;

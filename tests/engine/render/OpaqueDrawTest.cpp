@@ -167,7 +167,7 @@ const Case kCases[] = {
          r.addQuad(rectQuad(0, 0, 64, 64, {250, 250, 250, 250}), t.partly, normal, 0);
      },
      0},
-    {"the opaque part of a picture drawn a quarter turned hides nothing",
+    {"the opaque part of a picture drawn a quarter turned hides what lies under it",
      [](eng::Renderer& r, Textures& t) {
          layers(r, t);
          eng::Quad q = rectQuad(0, 0, 64, 64);
@@ -175,7 +175,7 @@ const Case kCases[] = {
          q.bl.u = 1, q.bl.v = 1, q.br.u = 1, q.br.v = 0, q.tl.u = 0, q.tl.v = 1, q.tr.u = 0, q.tr.v = 0;
          r.addQuad(q, t.partly, normal, 0);
      },
-     0},
+     2, 1},
     {"a cover of the clip hides what the clip shows",
      [](eng::Renderer& r, Textures& t) {
          r.pushClip(4, 4, 20, 20);
@@ -200,10 +200,13 @@ const Case kCases[] = {
      },
      3},
     {"a render target erased after its fill still hides what lies outside what was erased",
-     [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(10, 10, 8, 8)); },
-     3}, // the picture is shown upside down: the erased texels at the top, over none of the layers
-    {"a render target erased across its middle cuts what lies under the erased band",
-     [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(0, 16, 64, 32)); }, 0, 3},
+     [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(50, 2, 8, 8)); }, 2,
+     1}, // the picture is shown upside down: the erased texels at the top right, over none of the layers;
+         // the additive layer reaches into the tiles around them
+    {"a render target erased across its middle is drawn around its clear band and cuts what lies under the "
+     "rest",
+     [](eng::Renderer& r, Textures& t) { erasedThenShown(r, t, rectQuad(0, 16, 64, 32)); }, 0,
+     2}, // the picture, and the large layer under its opaque bottom rows
     {"a picture at a place between pixels is drawn in parts around a cover, sampled as the whole",
      [](eng::Renderer& r, Textures& t) {
          r.addQuad(rectQuad(3.3f, 2.7f, 57.1f, 55.9f), t.partly, normal, 0);
@@ -223,6 +226,19 @@ const Case kCases[] = {
          r.popTarget();
      },
      0, 1},
+    {"a render target erased by a quarter-turned picture is drawn around what its opaque part cleared",
+     [](eng::Renderer& r, Textures& t) {
+         snapshot(r, t);
+         r.pushTarget(t.picture->target());
+         // The picture's top along the quad's right edge: its opaque part over the lower 46 rows.
+         eng::Quad q = rectQuad(0, 0, 64, 64);
+         q.bl.u = 1, q.bl.v = 1, q.br.u = 1, q.br.v = 0, q.tl.u = 0, q.tl.v = 1, q.tr.u = 0, q.tr.v = 0;
+         r.addQuad(q, t.partly, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
+         r.popTarget();
+         layers(r, t);
+         r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
+     },
+     0, 1}, // the picture, drawn only over the rows its eraser left
     {"a render target cleared transparent hides nothing",
      [](eng::Renderer& r, Textures& t) {
          r.pushTarget(t.picture->target());
@@ -231,7 +247,7 @@ const Case kCases[] = {
          layers(r, t);
          r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
      },
-     0},
+     1}, // the picture itself: all of it clear, it changes nothing
 };
 
 class OpaqueDraw : public veil_test::PixelTest {};
