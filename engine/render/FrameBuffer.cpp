@@ -1,5 +1,7 @@
 #include "engine/render/FrameBuffer.h"
 
+#include "engine/render/Renderer.h"
+
 #include <cstring>
 
 namespace eng {
@@ -72,7 +74,11 @@ bool FrameBuffer::init(std::string* error) {
 
 FrameBuffer::~FrameBuffer() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (ownsColor_ && color_) glDeleteTextures(1, &color_);
+    if (ownsColor_ && color_) {
+        // The name may come back for another texture: what the renderer knew of this one's alpha goes.
+        if (Renderer* renderer = Renderer::current()) renderer->forgetTexture(color_);
+        glDeleteTextures(1, &color_);
+    }
 }
 
 void FrameBuffer::bind() const {

@@ -123,40 +123,20 @@ Quad PassPixels::part(const Quad& q, const PixelRect& piece) const {
                  x1 = std::min(qx1, (piece.x1 - viewportX) / scaleX);
     const double y0 = std::max(qy0, (piece.y0 - viewportY) / scaleY),
                  y1 = std::min(qy1, (piece.y1 - viewportY) / scaleY);
-    auto uAt = [&](double x) {
-        return static_cast<float>(q.bl.u +
-                                  (x - q.bl.x) * (double(q.br.u) - q.bl.u) / (double(q.br.x) - q.bl.x));
-    };
-    auto vAt = [&](double y) {
-        return static_cast<float>(q.bl.v +
-                                  (y - q.bl.y) * (double(q.tl.v) - q.bl.v) / (double(q.tl.y) - q.bl.y));
-    };
-    // At the quad's own edges its own coordinates, as they are.
-    auto edgeX = [&](double x, float& u) {
-        if (x == q.bl.x)
-            u = q.bl.u;
-        else if (x == q.br.x)
-            u = q.br.u;
-        else
-            u = uAt(x);
-        return static_cast<float>(x);
-    };
-    auto edgeY = [&](double y, float& v) {
-        if (y == q.bl.y)
-            v = q.bl.v;
-        else if (y == q.tl.y)
-            v = q.tl.v;
-        else
-            v = vAt(y);
-        return static_cast<float>(y);
+    // The texture coordinate at `at` of one running from `from` at a to `to` at b; at the quad's own edges
+    // its own, as they are.
+    auto along = [](double at, float a, float b, float from, float to) {
+        if (at == a) return from;
+        if (at == b) return to;
+        return static_cast<float>(from + (at - a) * (double(to) - from) / (double(b) - a));
     };
     Quad out = q;
-    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    const float fx0 = edgeX(x0, u0), fx1 = edgeX(x1, u1), fy0 = edgeY(y0, v0), fy1 = edgeY(y1, v1);
-    out.bl.x = out.tl.x = fx0, out.br.x = out.tr.x = fx1;
-    out.bl.y = out.br.y = fy0, out.tl.y = out.tr.y = fy1;
-    out.bl.u = out.tl.u = u0, out.br.u = out.tr.u = u1;
-    out.bl.v = out.br.v = v0, out.tl.v = out.tr.v = v1;
+    out.bl.x = out.tl.x = static_cast<float>(x0), out.br.x = out.tr.x = static_cast<float>(x1);
+    out.bl.y = out.br.y = static_cast<float>(y0), out.tl.y = out.tr.y = static_cast<float>(y1);
+    out.bl.u = out.tl.u = along(x0, q.bl.x, q.br.x, q.bl.u, q.br.u);
+    out.br.u = out.tr.u = along(x1, q.bl.x, q.br.x, q.bl.u, q.br.u);
+    out.bl.v = out.br.v = along(y0, q.bl.y, q.tl.y, q.bl.v, q.tl.v);
+    out.tl.v = out.tr.v = along(y1, q.bl.y, q.tl.y, q.bl.v, q.tl.v);
     return out;
 }
 

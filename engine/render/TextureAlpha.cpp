@@ -28,6 +28,9 @@ TextureAlpha::Parts TextureAlpha::partsOf(const std::vector<TexelRect>& rects, i
 }
 
 void TextureAlpha::setSolidParts(GLuint texture, const std::vector<TexelRect>& solid, int width, int height) {
+    // A picture's, uploaded now: nothing drawn into a texture of that name before holds for it.
+    clear_.erase(texture);
+    canvases_.erase(texture);
     if (solid.empty() || width <= 0 || height <= 0)
         solid_.erase(texture);
     else

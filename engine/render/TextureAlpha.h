@@ -21,7 +21,8 @@ public:
 
     void setOpaque(GLuint texture, bool opaque);
     bool isOpaque(GLuint texture) const { return opaque_.count(texture) != 0; }
-    // Rectangles of texels of a picture of that size inside which every filtered sample is opaque.
+    // Rectangles of texels of a picture of that size inside which every filtered sample is opaque (given
+    // when the picture is uploaded).
     void setSolidParts(GLuint texture, const std::vector<TexelRect>& solid, int width, int height);
     void forget(GLuint texture);
 

@@ -1,6 +1,7 @@
 // What a render texture's tiles say of its alpha against a model of every texel drawn the same way: each
 // part, and the texel around it that linear filtering reads, is wholly of its kind.
 #include "engine/render/CanvasTiles.h"
+#include "engine/render/TextureAlpha.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +97,18 @@ TEST(CanvasTiles, AnEraserStrokeClearsWhatItSurelyCoversAndLeavesTheFillAroundIt
     // Drawing over it with the premultiplied blend: what was clear no longer is.
     tiles.draw({0, 0, 200, 120}, CanvasTiles::Effect::kKeepsOpaque, {}, CanvasTiles::kMixed);
     EXPECT_TRUE(tiles.parts(CanvasTiles::kClear, 16).empty());
+}
+
+TEST(TextureAlpha, APictureUploadedUnderARenderTexturesOldNameKeepsNothingOfIt) {
+    eng::TextureAlpha alpha;
+    alpha.filled(7, 64, 64, 0);
+    ASSERT_NE(alpha.clear(7), nullptr);
+    alpha.setSolidParts(7, {eng::TexelRect{0, 0, 32, 32}}, 64, 64);
+    EXPECT_EQ(alpha.clear(7), nullptr);
+    ASSERT_NE(alpha.solid(7), nullptr);
+    EXPECT_EQ(alpha.solid(7)->size(), 1u);
+    alpha.filled(9, 64, 64, 1);
+    EXPECT_TRUE(alpha.isOpaque(9));
+    alpha.forget(9);
+    EXPECT_FALSE(alpha.isOpaque(9));
 }

@@ -64,6 +64,12 @@ struct Case {
 
 const auto normal = eng::BlendFunc::premultiplied();
 
+// A square with the picture's top along its right edge.
+eng::Quad quarterTurned(eng::Quad q) {
+    q.bl.u = 1, q.bl.v = 1, q.br.u = 1, q.br.v = 0, q.tl.u = 0, q.tl.v = 1, q.tr.u = 0, q.tr.v = 0;
+    return q;
+}
+
 // Layers under whatever comes last: a plain quad, a translucent picture, one in another blend.
 void layers(eng::Renderer& r, Textures& t) {
     r.addQuad(rectQuad(0, 0, 40, 40, {0, 0, 255, 255}), 0, normal, 0);
@@ -170,10 +176,7 @@ const Case kCases[] = {
     {"the opaque part of a picture drawn a quarter turned hides what lies under it",
      [](eng::Renderer& r, Textures& t) {
          layers(r, t);
-         eng::Quad q = rectQuad(0, 0, 64, 64);
-         // The picture's top along the quad's right edge.
-         q.bl.u = 1, q.bl.v = 1, q.br.u = 1, q.br.v = 0, q.tl.u = 0, q.tl.v = 1, q.tr.u = 0, q.tr.v = 0;
-         r.addQuad(q, t.partly, normal, 0);
+         r.addQuad(quarterTurned(rectQuad(0, 0, 64, 64)), t.partly, normal, 0);
      },
      2, 1},
     {"a cover of the clip hides what the clip shows",
@@ -230,10 +233,8 @@ const Case kCases[] = {
      [](eng::Renderer& r, Textures& t) {
          snapshot(r, t);
          r.pushTarget(t.picture->target());
-         // The picture's top along the quad's right edge: its opaque part over the lower 46 rows.
-         eng::Quad q = rectQuad(0, 0, 64, 64);
-         q.bl.u = 1, q.bl.v = 1, q.br.u = 1, q.br.v = 0, q.tl.u = 0, q.tl.v = 1, q.tr.u = 0, q.tr.v = 0;
-         r.addQuad(q, t.partly, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
+         // Its opaque part over the lower 46 rows.
+         r.addQuad(quarterTurned(rectQuad(0, 0, 64, 64)), t.partly, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}, 0);
          r.popTarget();
          layers(r, t);
          r.addQuad(rectQuad(0, 0, 64, 64), t.picture->colorTexture(), normal, 0);
