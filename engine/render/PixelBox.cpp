@@ -77,11 +77,12 @@ PixelBox visibleBox(const std::vector<std::uint8_t>& rgba, int width, int height
         box.opaque = rgba[i] == 255;
     if (box.opaque) return box;
 
-    // The finer tiles leave out more, in more rectangles; the coarser when the finer need too many.
-    TileGrid any, all;
+    // Solid parts in small tiles: they find the opaque inside of round shapes. Shown parts in larger ones,
+    // each a quad drawn; in tiles twice that size where those would take too many.
+    TileGrid any, all, unused;
+    classifyTiles(rgba, width, height, PixelBox::kSolidTile, unused, all);
     for (const int tile : {PixelBox::kShownTile, 2 * PixelBox::kShownTile}) {
-        TileGrid coarseAll;
-        classifyTiles(rgba, width, height, tile, any, tile == PixelBox::kShownTile ? all : coarseAll);
+        classifyTiles(rgba, width, height, tile, any, unused);
         box.shown = runsOf(any, kMostShown, width, height);
         if (!box.shown.empty()) break;
     }

@@ -24,12 +24,13 @@ struct TexelRect {
 // The parts refine the box for pictures of several pieces or with holes: `shown` are disjoint rectangles
 // of whole tiles of kShownTile texels (twice that where those would take too many) outside of which every
 // filtered sample of the picture is wholly transparent; `solid` are up to sixteen rectangles of tiles of
-// kShownTile texels inside which every filtered sample is wholly opaque. Both reach one texel past their
+// kSolidTile texels inside which every filtered sample is wholly opaque. Both reach one texel past their
 // tiles, as far as linear filtering reads, so a quad cut to the shown parts, or a quad under a solid part,
 // changes no pixel. Either is empty when it would say nothing more than the box (a picture of one piece, or
 // one without large opaque areas).
 struct PixelBox {
-    static constexpr int kShownTile = 4;
+    static constexpr int kShownTile = 8;
+    static constexpr int kSolidTile = 4;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool opaque = false;
     std::vector<TexelRect> shown;

@@ -10,7 +10,7 @@
 namespace eng {
 
 struct TileGrid {
-    int tile = PixelBox::kShownTile; // texels a side
+    int tile = 1; // texels a side
     int columns = 0, rows = 0;
     std::vector<std::uint8_t> cells;
     std::uint8_t& at(int x, int y) { return cells[std::size_t(y) * columns + x]; }
