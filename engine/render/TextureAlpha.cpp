@@ -67,7 +67,7 @@ void TextureAlpha::drawnInto(GLuint canvas, const PassPixels& pass, const Quad* 
                                        : erases ? CanvasTiles::Effect::kErases
                                                 : CanvasTiles::Effect::kAny;
     if (effect != CanvasTiles::Effect::kKeepsOpaque) setOpaque(canvas, false);
-    const auto solidFound = solid_.find(texture);
+    const Parts* solidParts = texture == canvas ? nullptr : solid(texture);
     for (std::size_t i = 0; i < count; ++i) {
         const Quad& q = quads[i];
         const PixelRect reach = pass.reach(q);
@@ -75,9 +75,9 @@ void TextureAlpha::drawnInto(GLuint canvas, const PassPixels& pass, const Quad* 
             c.tiles.draw(reach, effect, pass.insideQuad(q), CanvasTiles::kOpaque);
         } else if (erases && textured && fullAlpha(q) && isOpaque(texture)) {
             c.tiles.draw(reach, effect, pass.insideQuad(q), CanvasTiles::kClear);
-        } else if (erases && textured && fullAlpha(q) && solidFound != solid_.end()) {
+        } else if (erases && textured && fullAlpha(q) && solidParts) {
             c.tiles.draw(reach, effect, {}, CanvasTiles::kClear);
-            for (const auto& uv : solidFound->second)
+            for (const auto& uv : *solidParts)
                 c.tiles.draw(reach, effect, pass.insideTexels(q, uv.data()), CanvasTiles::kClear);
         } else {
             c.tiles.draw(reach, effect, {}, CanvasTiles::kMixed);
