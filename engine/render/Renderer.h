@@ -10,12 +10,9 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextureAlpha.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -119,9 +116,8 @@ public:
     bool isDrawingEverything() const { return drawingEverything_; }
 
     // Whether every texel of a texture is opaque, as its owner last said: pictures from their pixels,
-    // render textures from what was drawn into them (see render: one filled opaque and then drawn into
-    // with a blend that can lower its alpha stays opaque outside the box drawn into). Unknown textures
-    // are not.
+    // render textures from what was drawn into them since their fill (TextureAlpha: one erased in places
+    // keeps its opaque and clear tiles). Unknown textures are not.
     void setTextureOpaque(GLuint texture, bool opaque);
     bool isTextureOpaque(GLuint texture) const;
     // The wholly opaque parts of a picture of that size (PixelBox::solid), which hide what lies under them.
